@@ -1,0 +1,219 @@
+#include "model/link_sections.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "model/guard.h"
+#include "model/key_index.h"
+#include "model/keywords.h"
+#include "model/section_file.h"
+#include "model/strings.h"
+#include "model/unit_sections.h"
+#include "platform/file_system.h"
+
+namespace {
+
+// The write helpers of the connection and path sections report under this text.
+constexpr const char* kOtherFileSignature = "cOtherFile::_MakePrjParam(string v)";
+
+}  // namespace
+
+std::string Bool2String(bool flag) { return flag ? kw::item::true_ : kw::item::false_; }
+
+std::string cCon2File::Text(cConList* list, const std::string& tag) {
+  return Guarded("cCon2File::Text(cUnit *u)", std::string(), [&] {
+    std::string out;
+    for (cCon* c : *list) {
+      if (c->keyA.empty()) continue;
+      out += tag;
+      out += kw::item::KEY_A;
+      out += ':' + c->keyA + ',';
+      out += kw::item::KEY_B;
+      out += ':' + c->keyB + ',';
+      if (c->A != nullptr) {
+        out += kw::item::CON_A;
+        out += ':' + c->A->GetData(kw::unitkey::KEY) + ',';
+      }
+      if (c->B != nullptr) {
+        out += kw::item::CON_B;
+        out += ':' + c->B->GetData(kw::unitkey::KEY) + ',';
+      }
+      out += kw::item::AGAIN;
+      out += ':' + Bool2String(c->again) + ",;\n";
+    }
+    return out;
+  });
+}
+
+// No handler of its own: what it raises is reported by the controller's save.
+bool cCon2File::Save(cConList* list, const std::string& tag, const std::string& path,
+                     const std::string& mode) {
+  return SaveRendered(path, mode, kOtherFileSignature, [&] { return Text(list, tag); });
+}
+
+cCon* _1Gyo2Con(const std::string& text) {
+  return Guarded(kOtherFileSignature, [] { return new cCon; }, [&] {
+    cCon* con = new cCon;
+    ForEachItem(text, [&](const SectionItem& item) {
+      if (item.key == kw::item::KEY_A) {
+        con->keyA = item.value;
+      } else if (item.key == kw::item::KEY_B) {
+        con->keyB = item.value;
+      } else if (item.key == kw::item::AGAIN) {
+        con->again = item.value == kw::item::true_;
+      }
+    });
+    return con;
+  });
+}
+
+cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
+  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cConList; }, [&] {
+    SectionReader reader(path, tag);
+    if (!reader.IsOpen()) {
+      std::cerr << "cCon2File失敗" << std::endl;
+      return new cConList;
+    }
+    cConList* list = new cConList;
+    std::string_view rest;
+    while (reader.NextLine(rest)) list->Add(_1Gyo2Con(std::string(rest)));
+    return list;
+  });
+}
+
+std::string cPath2File::_text(cUnit* u) {
+  return Guarded("cPath2File::_text(cUnit *u)", std::string(), [&] {
+    return std::string(kw::item::PLKEY) + ":" + u->GetData(kw::unitkey::KEY) + ",";
+  });
+}
+
+std::string cPath2File::Text(cULList* ull, const std::string& tag) {
+  return Guarded("cPath2File::Text(cULList *ull)", std::string(), [&] {
+    std::string out;
+    for (cUnitList* path : *ull) {
+      out += tag;
+      for (cUnit* u : *path) out += _text(u);
+      out += ";\n";
+    }
+    return out;
+  });
+}
+
+bool cPath2File::Save(cULList* ull, const std::string& tag, const std::string& path,
+                      const std::string& mode) {
+  return Guarded("cPath2File::Text(cULList *ull)", false, [&] {
+    return SaveRendered(path, mode, kOtherFileSignature, [&] { return Text(ull, tag); });
+  });
+}
+
+cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::string& path) {
+  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cULList; }, [&] {
+    SectionReader reader(path, tag);
+    if (!reader.IsOpen()) {
+      std::cerr << "cPath2File失敗" << std::endl;
+      return new cULList;
+    }
+    KeyIndex keys(UA);
+    cULList* result = new cULList;
+    std::string_view rest;
+    while (reader.NextLine(rest)) {
+      cUnitList* units = new cUnitList;
+      ForEachItem(rest, [&](const SectionItem& item) {
+        if (item.key != kw::item::PLKEY) return;
+        // A key that no unit has would give a placeholder of "TYPE" "NULL", which is never
+        // part of a path; so is a unit of the array whose "TYPE" is "NULL".
+        cUnit* u = keys.Find(item.value);
+        if (u != nullptr && u->GetData(kw::unitkey::TYPE) != kw::nulltype::Null) units->Add(u);
+      });
+      if (units->count > 0) result->Add(units);
+    }
+    return result;
+  });
+}
+
+std::string cULL2File::Text(cUnit* u, int ul_num, int unit_num, const std::string& tag) {
+  return Guarded("cULL2File::Text(cUnit *u, int ul_num, int unit_num)", std::string(), [&] {
+    std::string out;
+    AppendUnitRecord(out, u,
+                     tag + kw::item::UnitNumber + ":" + Int2String(unit_num) + "," +
+                         kw::item::ULNumber + ":" + Int2String(ul_num) + ",");
+    return out;
+  });
+}
+
+std::string cULL2File::Text(cULList* ull, const std::string& tag) {
+  return Guarded("cULL2File::Text(cULList *ull)", std::string(), [&] {
+    std::string out;
+    int rule_number = 0;
+    int unit_number = 0;  // one running count over the whole section
+    for (cUnitList* rule : *ull) {
+      for (cUnit* u : *rule) out += Text(u, rule_number, unit_number++, tag);
+      ++rule_number;
+    }
+    return out;
+  });
+}
+
+bool cULL2File::Save(cULList* ull, const std::string& tag, const std::string& path,
+                     const std::string& mode) {
+  constexpr const char* kSignature = "cCon2File::Text(cUnit *u)";
+  return Guarded(kSignature, false, [&] {
+    return SaveRendered(path, mode, kSignature, [&] { return Text(ull, tag); });
+  });
+}
+
+void OpenInFile(const std::string& path) {
+  std::ifstream file(platform::NativePath(path));
+  if (!file) throw std::system_error(errno, std::generic_category(), "failed to open " + path);
+  std::clog << "opened " << path << std::endl;
+}
+
+cULList* cULL2File::Load(const std::string& tag, const std::string& path) {
+  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cULList; }, [&] {
+    cULList* result = new cULList;
+    OpenInFile(path);
+    SectionReader reader(path, tag);
+    if (!reader.IsOpen()) {
+      std::cout << path << std::endl;
+      std::cerr << "cULL2File失敗" << std::endl;
+      return new cULList;
+    }
+    int rule_number = 0;
+    int unit_number = 0;
+    cUnit* unit = new cUnit;
+    cUnitList* rule = new cUnitList;
+    bool taken = false;
+    std::string_view rest;
+    while (reader.NextLine(rest)) {
+      taken = true;
+      LineDatum datum;
+      ForEachItem(rest, [&](const SectionItem& item) {
+        if (item.key == kw::item::ULNumber) {
+          int number = ReadNumberItem(item.value);
+          if (number != rule_number) {
+            result->Add(rule);
+            rule = new cUnitList;
+          }
+          rule_number = number;
+        } else if (item.key == kw::item::UnitNumber) {
+          int number = ReadNumberItem(item.value);
+          if (number != unit_number) {
+            rule->Add(unit);
+            unit = new cUnit;
+          }
+          unit_number = number;
+        } else {
+          datum.Take(item);
+        }
+      });
+      datum.ApplyTo(unit);
+    }
+    if (taken) {
+      rule->Add(unit);
+      result->Add(rule);
+    }
+    return result;
+  });
+}

@@ -1,0 +1,57 @@
+// The linked sections of the project data file: connections [CL_] (cCon2File), paths [PL_]
+// (cPath2File) and rules [RL_] (cULL2File).
+//
+//   [CL_]KEY_A:a,KEY_B:b,CON_A:a,CON_B:b,AGAIN:false,;   one line per connection
+//   [PL_]PLKEY:k1,PLKEY:k2,;                             one line per path
+//   [RL_]UnitNumber:n,ULNumber:r,UnitACT:..,InfoNumber:..,ACT:..,CAT:..,VAL:..,;
+//
+// The rule section numbers its units with one running count over the whole section, so two
+// units written one after the other always carry different numbers, also where a rule of a
+// single unit is followed by the next rule; that is what the reader needs to read every rule
+// back unchanged.
+#ifndef CORVANE_MODEL_LINK_SECTIONS_H
+#define CORVANE_MODEL_LINK_SECTIONS_H
+
+#include <string>
+
+#include "model/object.h"
+#include "model/unit.h"
+
+std::string Bool2String(bool flag);
+
+class cCon2File {
+ public:
+  static std::string Text(cConList* list, const std::string& tag);
+  static bool Save(cConList* list, const std::string& tag, const std::string& path,
+                   const std::string& mode);
+  static cConList* Load(const std::string& tag, const std::string& path);
+};
+
+// Parses the text of one connection line after its tag into a new connection.
+cCon* _1Gyo2Con(const std::string& text);
+
+class cPath2File {
+ public:
+  static std::string _text(cUnit* u);
+  static std::string Text(cULList* ull, const std::string& tag);
+  static bool Save(cULList* ull, const std::string& tag, const std::string& path,
+                   const std::string& mode);
+  // Resolves every "PLKEY" to the first unit of `UA` with that "KEY"; keys that match no unit
+  // are dropped, and a path left without units gives no path.
+  static cULList* Load(cUnitList* UA, const std::string& tag, const std::string& path);
+};
+
+class cULL2File {
+ public:
+  static std::string Text(cUnit* u, int ul_num, int unit_num, const std::string& tag);
+  static std::string Text(cULList* ull, const std::string& tag);
+  static bool Save(cULList* ull, const std::string& tag, const std::string& path,
+                   const std::string& mode);
+  static cULList* Load(const std::string& tag, const std::string& path);
+};
+
+// Checks that the file opens for reading: writes "opened " + path on the log stream, or
+// throws a system error "failed to open " + path.
+void OpenInFile(const std::string& path);
+
+#endif

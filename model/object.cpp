@@ -1,0 +1,138 @@
+#include "model/object.h"
+
+#include "model/guard.h"
+#include "model/keywords.h"
+#include "model/strings.h"
+
+cCon::cCon() = default;
+
+cCon::cCon(cUnit* A, cUnit* B, const std::string& keyA, const std::string& keyB, bool again,
+           cCon* prev, cCon* next) {
+  Guarded(
+      "cCon::cCon(cUnit* A, cUnit* B, string keyA, string keyB, bool again, cCon* prev, cCon* "
+      "next)",
+      [&] {
+        this->A = A;
+        this->B = B;
+        this->keyA = keyA;
+        this->keyB = keyB;
+        this->again = again;
+        this->prev = prev;
+        this->next = next;
+      });
+}
+
+cConList::cConList() {
+  first = last = nullptr;
+  Guarded("cConList::cConList()", [&] { first = last = new cCon; });
+}
+
+void cConList::Add(cUnit*, cUnit*, const std::string& keyA, const std::string& keyB) {
+  Guarded("cConList::Add(cUnit* A, cUnit* B, string keyA, string keyB)", [&] {
+    cCon* con = new cCon(nullptr, nullptr, keyA, keyB, false, last, nullptr);
+    last->next = con;
+    ++count;
+    last = con;
+  });
+}
+
+void cConList::Add(cCon* c) { Add(nullptr, nullptr, c->keyA, c->keyB); }
+
+void cConList::AddRange(cConList* p) {
+  Guarded("cConList::AddRange(cConList* p)", [&] {
+    for (cCon* c : *p) Add(c);
+  });
+}
+
+cPin::cPin() {
+  unit = nullptr;
+  paths = nullptr;
+  units = nullptr;
+  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+    unit = new cUnit;
+    paths = new cULList;
+    units = new cUnitList;
+  });
+}
+
+cPin::cPin(cPin* src, cPin* prev) : unit(src->unit), paths(src->paths), units(src->units), prev(prev) {}
+
+cPin::cPin(cUnit* unit) {
+  this->unit = unit;
+  paths = nullptr;
+  units = nullptr;
+  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+    paths = new cULList;
+    units = new cUnitList;
+  });
+}
+
+cPinList::cPinList() {
+  first = last = nullptr;
+  Guarded("cPinList::cPinList()", [&] { first = last = new cPin; });
+}
+
+void cPinList::Add(cPin* p) {
+  Guarded("void cPinList::Add(cPin* p)", [&] {
+    TraceLog("void cPinList::Add(cPin* p)");
+    cPin* pin = new cPin(p, last);
+    last->next = pin;
+    ++count;
+    last = pin;
+  });
+}
+
+cPin* cPinList::U2P(cUnit* u) {
+  return Guarded("string cPinList::PLStr_SimplePath()", [] { return new cPin; }, [&] {
+    TraceLog("cPin* cPinList::U2P(cUnit* u)");
+    for (cPin* pin : *this)
+      if (pin->unit == u) return pin;
+    cPin* miss = new cPin;
+    miss->unit = new cUnit;
+    miss->unit->SetData(kw::unitkey::TYPE, kw::nulltype::Null);
+    return miss;
+  });
+}
+
+cObject::cObject() {
+  unit = nullptr;
+  units = nullptr;
+  pins = nullptr;
+  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+    unit = new cUnit;
+    units = new cUnitList;
+    pins = new cPinList;
+  });
+}
+
+cObject::cObject(cObject* src, cObject* prev) {
+  unit = src->unit;
+  units = src->units;
+  pins = src->pins;
+  this->prev = prev;
+  Guarded("AddBom2Unit(cPrjData* pd)", [&] { SetObjectType(src->GetObjectType()); });
+}
+
+std::string cObject::GetObjectType() const { return unit->GetData(kw::unitkey::ObjectType); }
+
+void cObject::SetObjectType(const std::string& type) {
+  unit->SetData(kw::unitkey::ObjectType, type);
+}
+
+cObjectList::cObjectList() {
+  first = last = nullptr;
+  Guarded("cObjectList::cObjectList()", [&] { first = last = new cObject; });
+}
+
+void cObjectList::Add(cObject* o) {
+  Guarded("void cObjectList::Add(cObject* o)", [&] {
+    cObject* object = new cObject(o, last);
+    last->next = object;
+    ++count;
+    last = object;
+  });
+}
+
+void cObjectList::AddRange(cObjectList* p) {
+  for (cObject* o : *p) Add(o);
+}

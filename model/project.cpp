@@ -1,0 +1,191 @@
+#include "model/project.h"
+
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/guard.h"
+#include "model/key_index.h"
+#include "model/keywords.h"
+#include "model/link_sections.h"
+#include "model/section_file.h"
+#include "model/strings.h"
+#include "model/unit_sections.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kLoadSaveSignature = "cPrjCtrl::Load_SysLibIndex()";
+
+// The paths of a path list by the two units at one of their ends, so that attaching paths
+// costs no walk of the whole list per pin. For a path A, B, ..., Y, Z the entry (A, B) holds
+// it as it is and the entry (Z, Y) holds it to be turned; each entry keeps the order of the
+// path list, and a path that fits both tests of one pin stands in one entry twice, as it is
+// first.
+class PathEnds {
+ public:
+  struct Use {
+    cUnitList* path;
+    bool reversed;
+  };
+
+  explicit PathEnds(cULList* PathList) {
+    for (cUnitList* path : *PathList) {
+      if (path->count < 2) continue;
+      cULPart* head = path->first->next;
+      uses_[{head->unit, head->next->unit}].push_back({path, false});
+      uses_[{path->last->unit, path->last->prev->unit}].push_back({path, true});
+    }
+  }
+
+  // The uses of paths that leave `object_unit` through `pin_unit`, in path-list order.
+  const std::vector<Use>* Leaving(cUnit* object_unit, cUnit* pin_unit) const {
+    auto hit = uses_.find({object_unit, pin_unit});
+    return hit != uses_.end() ? &hit->second : nullptr;
+  }
+
+ private:
+  struct PairHash {
+    size_t operator()(const std::pair<cUnit*, cUnit*>& ends) const {
+      return std::hash<cUnit*>()(ends.first) * 31 + std::hash<cUnit*>()(ends.second);
+    }
+  };
+  std::unordered_map<std::pair<cUnit*, cUnit*>, std::vector<Use>, PairHash> uses_;
+};
+
+void AttachPaths(cObject* o, const PathEnds& ends) {
+  // The first pin of each unit, as cPinList::U2P finds it.
+  std::unordered_map<cUnit*, cPin*> first_pin;
+  for (cPin* pin : *o->pins) first_pin.emplace(pin->unit, pin);
+
+  for (cUnit* c : *o->units) {
+    if (c->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;
+    auto pin = first_pin.find(c);
+    // Every gathered unit has a pin; a unit without one would only get a pin in no list.
+    if (pin == first_pin.end() || pin->second->paths->count != 0) continue;
+    const std::vector<PathEnds::Use>* uses = ends.Leaving(o->unit, c);
+    if (uses == nullptr) continue;
+    for (const PathEnds::Use& use : *uses)
+      pin->second->paths->Add(use.reversed ? CopyUAOrderReplace(use.path) : use.path);
+  }
+}
+
+}  // namespace
+
+void cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
+                           cUnitList* AllResultList, const std::string& path) {
+  Guarded(kLoadSaveSignature, [&] {
+    PrjParam->AddRange(cUnit2File::Load(kw::section::PP, path));
+    FileList->AddRange(cUL2File::Load(kw::section::FL, path));
+    UA->AddRange(cUL2File::Load(kw::section::UL, path));
+    CA->AddRange(cCon2File::Load(kw::section::CL, path));
+    LinkCA2UA(UA, CA);
+    PathList->AddRange(cPath2File::Load(UA, kw::section::PL, path));
+    ObjectList->AddRange(Make_ObjectList(UA, CA));
+    RuleList->AddRange(cULL2File::Load(kw::section::RL, path));
+    cPL2OL::_link(ObjectList, PathList);
+    AllResultList->AddRange(cUL2File::Load(kw::section::ARL, path));
+  });
+}
+
+bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+                           cObjectList*, cULList* PathList, cULList* RuleList,
+                           cUnitList* AllResultList, const std::string& path) {
+  bool saved = Guarded(kLoadSaveSignature, false, [&] {
+    // Written beside the target and moved over it at the end, so that a save that fails
+    // part way leaves the earlier file as it was.
+    platform::FileReplacement output(path);
+    const std::string& temporary = output.WritePath();
+    if (temporary.empty()) return false;
+    const std::string add = "add";
+    bool written = ClearPrjFile(temporary) &&
+                   cUnit2File::Save(PrjParam, kw::section::PP, temporary, add) &&
+                   cUL2File::Save(FileList, kw::section::FL, temporary, add) &&
+                   cUL2File::Save(UA, kw::section::UL, temporary, add) &&
+                   cCon2File::Save(CA, kw::section::CL, temporary, add) &&
+                   cPath2File::Save(PathList, kw::section::PL, temporary, add) &&
+                   cULL2File::Save(RuleList, kw::section::RL, temporary, add) &&
+                   cUL2File::Save(AllResultList, kw::section::ARL, temporary, add);
+    return written && output.Commit();
+  });
+  if (!saved) ReportFailure(kLoadSaveSignature);
+  return saved;
+}
+
+bool ClearPrjFile(const std::string& path) {
+  return Guarded("cUnit2File::Text(cUnit *u)", false,
+                 [&] { return platform::WriteTextFile(path, "\n", /*append=*/false); });
+}
+
+void LinkCA2UA(cUnitList* UA, cConList* CA) {
+  Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] {
+    KeyIndex keys(UA);
+    for (cCon* c : *CA) {
+      c->A = keys.SearchUnit(c->keyA);
+      c->B = keys.SearchUnit(c->keyB);
+    }
+  });
+}
+
+cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
+  return Guarded("cPrjCtrl::Make_ObjectList", [] { return new cObjectList; }, [&] {
+    TraceLog("Make_ObjectList");
+    // The units of each part by "DEVKEY", and the far ends of each unit's connections, both
+    // in list order: what a walk of UA per part and of CA per net would gather.
+    std::unordered_map<std::string, std::vector<cUnit*>> part_members;
+    for (cUnit* v : *UA)
+      if (v->GetData(kw::unitkey::TYPE) != kw::unittype::Ref)
+        part_members[v->GetData(kw::unitkey::DEVKEY)].push_back(v);
+    std::unordered_map<cUnit*, std::vector<cUnit*>> far_ends;
+    for (cCon* c : *CA) {
+      far_ends[c->A].push_back(c->B);
+      if (c->B != c->A) far_ends[c->B].push_back(c->A);
+    }
+
+    cObjectList* result = new cObjectList;
+    auto gather = [](cObject* o, cUnit* v) {
+      o->units->Add(v);
+      o->pins->Add(new cPin(v));
+    };
+    for (cUnit* u : *UA) {
+      std::string type = u->GetData(kw::unitkey::TYPE);
+      const std::vector<cUnit*>* members = nullptr;
+      cObject* o = nullptr;
+      if (type == kw::unittype::Ref) {
+        o = new cObject;
+        o->unit = u;
+        o->SetObjectType(kw::objtype::Part);
+        auto hit = part_members.find(u->GetData(kw::unitkey::KEY));
+        if (hit != part_members.end()) members = &hit->second;
+      } else if (type == kw::unittype::Net) {
+        o = new cObject;
+        o->unit = u;
+        o->SetObjectType(kw::objtype::Net);
+        o->units->Add(u);
+        auto hit = far_ends.find(u);
+        if (hit != far_ends.end()) members = &hit->second;
+      } else {
+        continue;
+      }
+      if (members != nullptr)
+        for (cUnit* v : *members) gather(o, v);
+      result->Add(o);
+    }
+    return result;
+  });
+}
+
+void cPathList2Object::_Add_PathList2Object(cObject* o, cULList* PathList) {
+  Guarded("cPathList2Object::_Add_PathList2Object", [&] { AttachPaths(o, PathEnds(PathList)); });
+}
+
+void cPL2OL::_link(cObjectList* ObjectList, cULList* PathList) {
+  Guarded("cPL2OL::_link", [&] {
+    TraceLog(std::string(55, '-') + " PathListをObjectListに添付");
+    PathEnds ends(PathList);
+    for (cObject* o : *ObjectList)
+      Guarded("cPathList2Object::_Add_PathList2Object", [&] { AttachPaths(o, ends); });
+  });
+}

@@ -1,0 +1,107 @@
+#include "model/section_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <stdexcept>
+
+#include "model/guard.h"
+#include "model/keywords.h"
+#include "platform/text_file.h"
+
+namespace {
+
+bool WriteText(const std::string& path, std::string text, bool append, const char* signature) {
+  return Guarded(signature, false, [&] {
+    text += '\n';
+    return platform::WriteTextFile(path, text, append);
+  });
+}
+
+}  // namespace
+
+bool WriteTextAppend(const std::string& path, std::string text, const char* signature) {
+  return WriteText(path, std::move(text), true, signature);
+}
+
+bool WriteTextNew(const std::string& path, std::string text, const char* signature) {
+  return WriteText(path, std::move(text), false, signature);
+}
+
+bool WriteSection(const std::string& path, std::string text, const std::string& mode,
+                  const char* signature) {
+  if (mode == "add") return WriteTextAppend(path, std::move(text), signature);
+  return WriteTextNew(path, std::move(text), signature);
+}
+
+bool SaveRendered(const std::string& path, const std::string& mode, const char* signature,
+                  const std::function<std::string()>& render) {
+  int failures = ReportedFailures();
+  std::string text = render();
+  if (ReportedFailures() != failures) return false;
+  return WriteSection(path, std::move(text), mode, signature);
+}
+
+bool LineDatum::Take(const SectionItem& item) {
+  if (item.key == kw::item::ACT) {
+    act = item.value;
+  } else if (item.key == kw::item::CAT) {
+    cat = item.value;
+  } else if (item.key == kw::item::VAL) {
+    val = item.value;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void LineDatum::ApplyTo(cUnit* unit) const {
+  if (cat.empty()) return;
+  unit->SetData(cat, val);
+  unit->SetActData(cat, act);
+}
+
+struct SectionReader::Impl {
+  explicit Impl(const std::string& path) : lines(path) {}
+  platform::LineReader lines;
+};
+
+SectionReader::SectionReader(const std::string& path, const std::string& tag)
+    : impl_(new Impl(path)), tag_(tag) {}
+
+SectionReader::~SectionReader() { delete impl_; }
+
+bool SectionReader::IsOpen() const { return impl_->lines.IsOpen(); }
+
+bool SectionReader::NextLine(std::string_view& rest) {
+  while (impl_->lines.Next(line_)) {
+    if (line_.size() > tag_.size() && line_.compare(0, tag_.size(), tag_) == 0) {
+      rest = std::string_view(line_).substr(tag_.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+void EraseByte(std::string& text, char c) {
+  if (text.find(c) == std::string::npos) return;
+  text.erase(std::remove(text.begin(), text.end(), c), text.end());
+}
+
+int ReadNumberItem(const std::string& value) {
+  size_t i = 0;
+  while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+  size_t digits_start = i;
+  long long number = 0;
+  while (i < value.size() && value[i] >= '0' && value[i] <= '9') {
+    number = number * 10 + (value[i] - '0');
+    if (number > static_cast<long long>(INT_MAX) + 1) throw std::out_of_range(value);
+    ++i;
+  }
+  if (i == digits_start) throw std::invalid_argument(value);
+  if (negative) number = -number;
+  if (number > INT_MAX || number < INT_MIN) throw std::out_of_range(value);
+  return static_cast<int>(number);
+}

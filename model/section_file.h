@@ -1,0 +1,105 @@
+// What all sections of the project data file share: the line grammar, the write helpers and
+// the read loop.
+//
+// A line of a section is its five-character tag, then items "key:value,", then ";". A value
+// runs from the first ":" of its item to the next ","; nothing is escaped. The write helpers
+// append or replace a whole section in one write; the readers pass over the whole file for
+// the lines of their own tag.
+#ifndef CORVANE_MODEL_SECTION_FILE_H
+#define CORVANE_MODEL_SECTION_FILE_H
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/unit.h"
+
+// Appends `text` and one line end to the file. False when it cannot be opened or written;
+// an exception is reported under `signature` (each section class has its own text).
+bool WriteTextAppend(const std::string& path, std::string text, const char* signature);
+// Replaces the file by `text` and one line end; otherwise as WriteTextAppend.
+bool WriteTextNew(const std::string& path, std::string text, const char* signature);
+// WriteTextAppend when `mode` is exactly "add" (nothing more), else WriteTextNew.
+bool WriteSection(const std::string& path, std::string text, const std::string& mode,
+                  const char* signature);
+
+// Renders a section and writes it with WriteSection. False when the rendering reported a
+// failure (its text would be cut short: the section is not written as if it were whole) or
+// the writing failed.
+bool SaveRendered(const std::string& path, const std::string& mode, const char* signature,
+                  const std::function<std::string()>& render);
+
+// One item of a section line: the key without blanks and tabs, the value without tabs.
+struct SectionItem {
+  std::string key;
+  std::string value;
+};
+
+// The datum collected from the ACT, CAT and VAL items of one line.
+struct LineDatum {
+  std::string act, cat, val;
+
+  // Keeps the value of an "ACT", "CAT" or "VAL" item and says whether it was one; a later
+  // item of the same key replaces an earlier one.
+  bool Take(const SectionItem& item);
+  // Applies the datum to `unit` at the end of its line, unless the category is empty. Lines
+  // are applied in file order: a category met again takes the later value and act.
+  void ApplyTo(cUnit* unit) const;
+};
+
+// Reads the lines of one tag from a data file. A line is taken only when it is longer than
+// the tag and begins with it; every other line is passed over.
+class SectionReader {
+ public:
+  SectionReader(const std::string& path, const std::string& tag);
+  ~SectionReader();
+  SectionReader(const SectionReader&) = delete;
+  SectionReader& operator=(const SectionReader&) = delete;
+
+  bool IsOpen() const;
+  // The next taken line, after its tag; false at the end of the file. `rest` stays valid
+  // until the next call.
+  bool NextLine(std::string_view& rest);
+
+ private:
+  struct Impl;
+  Impl* impl_;
+  std::string tag_;
+  std::string line_;
+};
+
+// Cuts the rest of a line into its items, in order, calling `item` for each. Items are the
+// texts before each ","; what follows the last "," is no item; an item without ":" is passed
+// over. Linear in the line, also for a very long one.
+template <typename OnItem>
+void ForEachItem(std::string_view rest, OnItem&& item);
+
+// Reads a number item as the stream extraction of an int does: leading white space, one
+// sign, then digits up to the first other byte. Throws when no digit follows or the number
+// does not fit a signed 32-bit integer, which fails the whole section.
+int ReadNumberItem(const std::string& value);
+
+// Removes every byte `c` from `text`.
+void EraseByte(std::string& text, char c);
+
+template <typename OnItem>
+void ForEachItem(std::string_view rest, OnItem&& item) {
+  SectionItem current;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = rest.find(',', start);
+    if (comma == std::string_view::npos) return;
+    std::string_view text = rest.substr(start, comma - start);
+    start = comma + 1;
+    size_t colon = text.find(':');
+    if (colon == std::string_view::npos) continue;
+    current.key.assign(text.substr(0, colon));
+    EraseByte(current.key, '\t');
+    EraseByte(current.key, ' ');
+    current.value.assign(text.substr(colon + 1));
+    EraseByte(current.value, '\t');
+    item(current);
+  }
+}
+
+#endif

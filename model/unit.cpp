@@ -1,0 +1,155 @@
+#include "model/unit.h"
+
+#include "model/guard.h"
+#include "model/keywords.h"
+
+cInfo::cInfo(const std::string& act, const std::string& cat, const std::string& val) {
+  Guarded("cInfo::cInfo", [&] {
+    this->act = act;
+    this->cat = cat;
+    this->val = val;
+  });
+}
+
+cUnit::cUnit() {
+  first = last = nullptr;
+  Guarded("cUnit()", [&] { first = last = new cInfo("", "", ""); });
+}
+
+namespace {
+
+// Units of the design hold a dozen data; only a unit beyond this gets an index.
+constexpr int kIndexedFrom = 32;
+
+}  // namespace
+
+const cInfo* cUnit::Find(const std::string& cat) const {
+  if (index_ != nullptr) {
+    auto hit = index_->find(cat);
+    return hit != index_->end() ? hit->second : nullptr;
+  }
+  for (const cInfo* info = first->next; info != nullptr; info = info->next)
+    if (info->cat == cat) return info;
+  return nullptr;
+}
+
+void cUnit::SetData(const std::string& cat, const std::string& val) {
+  Guarded("void cUnit::SetData(string cat, string val)", [&] {
+    if (cInfo* hit = const_cast<cInfo*>(Find(cat))) {
+      hit->val = val;
+      return;
+    }
+    AddInfo(new cInfo(GetActData(cat), cat, val));
+  });
+}
+
+void cUnit::SetActData(const std::string& cat, const std::string& act) {
+  Guarded("void cUnit::SetActData(string cat, string act)", [&] {
+    if (cInfo* hit = const_cast<cInfo*>(Find(cat))) {
+      hit->act = act;
+      return;
+    }
+    AddInfo(new cInfo(act, cat, GetData(cat)));
+  });
+}
+
+std::string cUnit::GetData(const std::string& cat) const {
+  return Guarded("string cUnit::GetData(string cat)", std::string(), [&] {
+    const cInfo* hit = Find(cat);
+    return hit != nullptr ? hit->val : std::string(kw::missing::NotHit);
+  });
+}
+
+std::string cUnit::GetActData(const std::string& cat) const {
+  return Guarded("string cUnit::GetActData(string cat)", std::string(), [&] {
+    const cInfo* hit = Find(cat);
+    return hit != nullptr ? hit->act : std::string(kw::missing::NotHit);
+  });
+}
+
+void cUnit::AddRange(cUnit* u) {
+  Guarded("void cUnit::AddRange(cUnit* u)", [&] {
+    for (const cInfo* info = u->first->next; info != nullptr; info = info->next) {
+      SetData(info->cat, info->val);
+      SetActData(info->cat, info->act);
+    }
+  });
+}
+
+void cUnit::AddInfo(cInfo* node) {
+  if (node == nullptr) return;
+  node->prev = last;
+  last->next = node;
+  ++count;
+  last = node;
+  if (index_ != nullptr) {
+    index_->emplace(node->cat, node);
+  } else if (count >= kIndexedFrom) {
+    index_ = new std::unordered_map<std::string, cInfo*>;
+    for (cInfo* info = first->next; info != nullptr; info = info->next)
+      index_->emplace(info->cat, info);
+  }
+}
+
+cUnitList::cUnitList() : cUnitList(nullptr) {}
+
+cUnitList::cUnitList(cUnitList* prev) : prev(prev) {
+  first = last = nullptr;
+  Guarded("void cULList::AddRange(cULList* p)", [&] { first = last = new cULPart(new cUnit); });
+}
+
+void cUnitList::Add(cUnit* u) {
+  Guarded("void cUnitList::Add(cUnit* u)", [&] {
+    cULPart* node = new cULPart(u != nullptr ? u : new cUnit);
+    node->prev = last;
+    last->next = node;
+    ++count;
+    last = node;
+  });
+}
+
+void cUnitList::AddRange(cUnitList* p) {
+  for (cUnit* u : *p) Add(u);
+}
+
+cUnit* cUnitList::SearchUnit(const std::string& cat, const std::string& val) {
+  return Guarded("cUnit* cUnitList::SearchUnit(string cat, string val)",
+                 [] { return new cUnit; },
+                 [&] {
+                   for (cUnit* u : *this)
+                     if (u->GetData(cat) == val) return u;
+                   cUnit* miss = new cUnit;
+                   miss->SetData(kw::unitkey::TYPE, kw::nulltype::Null);
+                   return miss;
+                 });
+}
+
+cULList::cULList() {
+  first = last = nullptr;
+  Guarded("void cULList::AddRange(cULList* p)", [&] { first = last = new cUnitList; });
+}
+
+void cULList::Add(cUnitList* p) {
+  Guarded("void cULList::Add(cUnitList* p)", [&] {
+    cUnitList* copy = new cUnitList(last);
+    copy->AddRange(p);
+    copy->name = p->name;
+    last->next = copy;
+    ++count;
+    last = copy;
+  });
+}
+
+void cULList::AddRange(cULList* p) {
+  for (cUnitList* list : *p) Add(list);
+}
+
+cUnitList* CopyUAOrderReplace(cUnitList* ua) {
+  return Guarded("cUnitList* CopyUAOrderReplace(cUnitList* ua)", [] { return new cUnitList; },
+                 [&] {
+                   cUnitList* reversed = new cUnitList;
+                   for (cULPart* node = ua->last; node != ua->first; node = node->prev)
+                     reversed->Add(node->unit);
+                   return reversed;
+                 });
+}

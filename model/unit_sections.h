@@ -1,0 +1,36 @@
+// The unit sections of the project data file: the project parameters [PP_] (cUnit2File) and
+// the unit lists [FL_], [UL_] and [ARL] (cUL2File).
+//
+// A unit is written one line per datum, in the order of its data:
+//   tag [UnitNumber:n,] UnitACT:a, InfoNumber:i, ACT:x, CAT:c, VAL:v, ;
+// An empty act, category or value is written "NON", and reads back as the text "NON". A unit
+// without data writes no line. The readers build new objects that the caller takes over.
+#ifndef CORVANE_MODEL_UNIT_SECTIONS_H
+#define CORVANE_MODEL_UNIT_SECTIONS_H
+
+#include <string>
+
+#include "model/unit.h"
+
+class cUnit2File {
+ public:
+  static std::string Text(cUnit* u, const std::string& tag);
+  static bool Save(cUnit* u, const std::string& tag, const std::string& path,
+                   const std::string& mode);
+  static cUnit* Load(const std::string& tag, const std::string& path);
+};
+
+class cUL2File {
+ public:
+  static std::string Text(cUnit* u, int unit_num, const std::string& tag);
+  static std::string Text(cUnitList* ul, const std::string& tag);
+  static bool Save(cUnitList* ul, const std::string& tag, const std::string& path,
+                   const std::string& mode);
+  static cUnitList* Load(const std::string& tag, const std::string& path);
+};
+
+// The lines of one unit after `head` (the tag and the number items): one per datum. Shared
+// with the rule section, whose head carries two numbers.
+void AppendUnitRecord(std::string& out, cUnit* u, const std::string& head);
+
+#endif

@@ -1,0 +1,30 @@
+#include "platform/error_box.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+ErrorBoxSink& CurrentSink() {
+  static ErrorBoxSink sink;
+  return sink;
+}
+
+}  // namespace
+
+void ShowErrorBox(const std::string& text) {
+  if (const ErrorBoxSink& sink = CurrentSink()) {
+    sink(text);
+    return;
+  }
+  std::fflush(stdout);
+  std::fputs("Error: ", stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+ErrorBoxSink SetErrorBoxSink(ErrorBoxSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
+}  // namespace platform

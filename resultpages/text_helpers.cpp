@@ -1,0 +1,68 @@
+#include "resultpages/text_helpers.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "model/guard.h"
+#include "platform/text_file.h"
+
+bool result_file_clear(const std::string& fn) {
+  return Guarded("result_file_clear(string fn)", false,
+                 [&] { return platform::TruncateFile(fn); });
+}
+
+// No handler of its own: a failure here is left to the caller's.
+bool OutTxtRet(const std::string& fn, const std::string& txt, bool fHTML) {
+  std::string text = txt;
+  if (fHTML) text += "<br>";
+  text += '\n';
+  return platform::WriteTextFile(fn, text, /*append=*/true);
+}
+
+void ReportUnwritableFile(const std::string& path) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  std::fflush(stderr);
+}
+
+std::string Replace(std::string TargetStr, const std::string& OlrStr, const std::string& NewStr) {
+  return Guarded("Replace(string TargetStr, string OlrStr, string NewStr)", std::string(), [&] {
+    if (OlrStr.empty()) return TargetStr;
+    size_t pos = TargetStr.find(OlrStr);
+    if (pos == std::string::npos) return TargetStr;
+    // Built into a new text so a path with many placeholders stays linear.
+    std::string out;
+    size_t from = 0;
+    while (pos != std::string::npos) {
+      out.append(TargetStr, from, pos - from);
+      out += NewStr;
+      from = pos + OlrStr.size();
+      pos = TargetStr.find(OlrStr, from);
+    }
+    out.append(TargetStr, from, std::string::npos);
+    return out;
+  });
+}
+
+std::string TrimLeft(std::string _target) {
+  return Guarded("TrimLeft(string _target)", std::string(), [&] {
+    size_t start = _target.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : _target.substr(start);
+  });
+}
+
+std::string TrimRight(std::string _target) {
+  return Guarded("TrimRight(string _target)", std::string(), [&] {
+    size_t stop = _target.find_last_not_of(' ');
+    return stop == std::string::npos ? std::string() : _target.substr(0, stop + 1);
+  });
+}
+
+int String2Int(const std::string& buf) {
+  return Guarded("String2Int(string buf)", 255, [&] {
+    std::istringstream in(buf);
+    int number = 0;
+    if (!(in >> number)) return 0;
+    return number;
+  });
+}

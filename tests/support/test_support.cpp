@@ -1,0 +1,119 @@
+#include "tests/support/test_support.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/encoding.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "corvane-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  path_ = pattern + "/";
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Crlf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string J(const std::string& utf8) { return platform::Cp932(utf8); }
+
+CapturedErrorBoxes::CapturedErrorBoxes()
+    : previous_(platform::SetErrorBoxSink([this](const std::string& text) {
+        texts_.push_back(text);
+      })) {}
+
+CapturedErrorBoxes::~CapturedErrorBoxes() { platform::SetErrorBoxSink(previous_); }
+
+std::string BinDir() {
+  const char* dir = std::getenv("CORVANE_BIN");
+  return dir != nullptr ? dir : "build/bin";
+}
+
+std::string SourceDir() {
+  const char* dir = std::getenv("CORVANE_SOURCE");
+  return dir != nullptr ? dir : ".";
+}
+
+ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
+                const std::string& path_prefix) {
+  TempDir capture;
+  std::string out_path = capture / "out";
+  std::string err_path = capture / "err";
+  std::string program = BinDir() + "/" + name;
+
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> env_words;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string entry = *e;
+    if (!path_prefix.empty() && entry.rfind("PATH=", 0) == 0)
+      entry = "PATH=" + path_prefix + ":" + entry.substr(5);
+    env_words.push_back(entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& word : env_words) envp.push_back(word.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  ToolRun run;
+  pid_t child;
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadFile(out_path);
+  run.err = ReadFile(err_path);
+  return run;
+}
+
+}  // namespace testing_support

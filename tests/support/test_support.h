@@ -1,0 +1,70 @@
+// Helpers shared by the tests: temporary directories, whole-file reads and writes, captured
+// error reports, and running a built tool as a process.
+#ifndef CORVANE_TESTS_SUPPORT_H
+#define CORVANE_TESTS_SUPPORT_H
+
+#include <string>
+#include <vector>
+
+#include "platform/error_box.h"
+
+namespace testing_support {
+
+// A fresh directory under the system's temporary directory, removed with its content at the
+// end of the scope. Path() ends with "/".
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+// The whole content of a file ("" when it cannot be read), and whether it exists.
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+// Writes the bytes exactly as given (no line-end conversion).
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// `text` with every line feed turned into CR LF, as the tools write it.
+std::string Crlf(const std::string& text);
+
+// The code-page-932 bytes of a UTF-8 literal.
+std::string J(const std::string& utf8);
+
+// Collects the error-box reports made while it lives, instead of printing them.
+class CapturedErrorBoxes {
+ public:
+  CapturedErrorBoxes();
+  ~CapturedErrorBoxes();
+  const std::vector<std::string>& Texts() const { return texts_; }
+
+ private:
+  std::vector<std::string> texts_;
+  platform::ErrorBoxSink previous_;
+};
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string out;  // standard output
+  std::string err;  // error stream
+};
+
+// Runs the built tool `name` (from $CORVANE_BIN) with `args`, waits, and returns what it did.
+// `path_prefix`, when given, is put in front of PATH for the run.
+ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
+                const std::string& path_prefix = "");
+
+// The directory of the built tools, and of the sources (for fixtures).
+std::string BinDir();
+std::string SourceDir();
+
+}  // namespace testing_support
+
+#endif

@@ -1,0 +1,52 @@
+#include "pinassign/pin_assign.h"
+
+#include "model/guard.h"
+#include "model/keywords.h"
+#include "pinassign/devices/device_tables.h"
+#include "pinassign/family_judge.h"
+#include "pinassign/parts_library.h"
+
+namespace {
+
+// Both operations report under this text, as the original tools did.
+const char kStepSignature[] = "cPrjCtrl::Make_ObjectList";
+
+// "IMP" of a part that is not fitted on the board.
+const char kNotFitted[] = "0";
+
+}  // namespace
+
+bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::string& db_path) {
+  return Guarded(kStepSignature, false, [&] {
+    for (cObject* object : *ObjectList) {
+      std::string model = object->unit->GetData(kw::unitkey::MODEL);
+      std::string imp = object->unit->GetData(kw::unitkey::IMP);
+      if (imp == kNotFitted) continue;
+      if (object->GetObjectType() != kw::objtype::Part) continue;
+      std::string package_key;  // not used by this step
+      if (!cACycIII::judge(ACycIII_PartPattern, model, package_key)) continue;
+      Add_Lib2Object(object, UA, db_path);
+    }
+    return true;
+  });
+}
+
+void Add_Lib2Object(cObject* part, cUnitList* UA, const std::string& db_path) {
+  Guarded(kStepSignature, [&] {
+    part->unit->SetData(kw::statuskey::stDBHIT, kw::judge::OK);
+    for (cUnit* unit : *part->units) {
+      if (unit->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;
+      unit->SetData(kw::statuskey::stDBHIT, kw::judge::OK);
+      Add_Lib2RefUnit(unit, ACycIII_PinColumnKeys, db_path);
+    }
+    Add_Lib2RefUnit(part, UA, ACycIII_PinColumnKeys, db_path);
+  });
+}
+
+StepTool PinAssignTool(const char* name) {
+  return {name,
+          {"parts-library"},
+          [](const ProjectRoots& roots, const std::vector<std::string>& operands) {
+            PinAssign_ObjectList(roots.ObjectList, roots.UA, operands[0]);
+          }};
+}

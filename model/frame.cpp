@@ -13,7 +13,8 @@ constexpr size_t kMaxArgumentBytes = 255;
 
 void PrintUsage(const StepTool& tool) {
   std::cerr << "usage: " << tool.name << " input-data-file output-data-file";
-  for (const char* operand : tool.operands) std::cerr << ' ' << operand;
+  for (const char* operand : tool.operands)
+    std::cerr << ' ' << operand;
   std::cerr << "  (each argument at most " << kMaxArgumentBytes << " bytes)" << std::endl;
 }
 
@@ -50,9 +51,9 @@ int RunStepTool(const StepTool& tool, int argc, char** argv) {
                         roots.PathList, roots.RuleList, roots.AllResultList, input);
   tool.step(roots, operands);
   roots.PrjParam->SetData(std::string(kw::prjkey::PSD_) + tool.name, kw::passmark::PASSED);
-  bool saved = cPrjCtrl::SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList,
-                                     roots.ObjectList, roots.PathList, roots.RuleList,
-                                     roots.AllResultList, output);
+  bool saved =
+      cPrjCtrl::SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
+                            roots.PathList, roots.RuleList, roots.AllResultList, output);
   std::cout << tool.name << " ed:" << std::endl;
   return saved ? 0 : 1;
 }

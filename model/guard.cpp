@@ -10,7 +10,9 @@ int failures = 0;
 
 }  // namespace
 
-int ReportedFailures() { return failures; }
+int ReportedFailures() {
+  return failures;
+}
 
 void ReportFailure(const char* signature) {
   ++failures;

@@ -4,7 +4,8 @@
 
 KeyIndex::KeyIndex(cUnitList* list) {
   first_.reserve(static_cast<size_t>(list->count));
-  for (cUnit* u : *list) first_.emplace(u->GetData(kw::unitkey::KEY), u);
+  for (cUnit* u : *list)
+    first_.emplace(u->GetData(kw::unitkey::KEY), u);
 }
 
 cUnit* KeyIndex::Find(const std::string& key) const {

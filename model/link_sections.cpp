@@ -20,7 +20,9 @@ constexpr const char* kOtherFileSignature = "cOtherFile::_MakePrjParam(string v)
 
 }  // namespace
 
-std::string Bool2String(bool flag) { return flag ? kw::item::true_ : kw::item::false_; }
+std::string Bool2String(bool flag) {
+  return flag ? kw::item::true_ : kw::item::false_;
+}
 
 std::string cCon2File::Text(cConList* list, const std::string& tag) {
   return Guarded("cCon2File::Text(cUnit *u)", std::string(), [&] {
@@ -54,33 +56,38 @@ bool cCon2File::Save(cConList* list, const std::string& tag, const std::string& 
 }
 
 cCon* _1Gyo2Con(const std::string& text) {
-  return Guarded(kOtherFileSignature, [] { return new cCon; }, [&] {
-    cCon* con = new cCon;
-    ForEachItem(text, [&](const SectionItem& item) {
-      if (item.key == kw::item::KEY_A) {
-        con->keyA = item.value;
-      } else if (item.key == kw::item::KEY_B) {
-        con->keyB = item.value;
-      } else if (item.key == kw::item::AGAIN) {
-        con->again = item.value == kw::item::true_;
-      }
-    });
-    return con;
-  });
+  return Guarded(
+      kOtherFileSignature, [] { return new cCon; },
+      [&] {
+        cCon* con = new cCon;
+        ForEachItem(text, [&](const SectionItem& item) {
+          if (item.key == kw::item::KEY_A) {
+            con->keyA = item.value;
+          } else if (item.key == kw::item::KEY_B) {
+            con->keyB = item.value;
+          } else if (item.key == kw::item::AGAIN) {
+            con->again = item.value == kw::item::true_;
+          }
+        });
+        return con;
+      });
 }
 
 cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
-  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cConList; }, [&] {
-    SectionReader reader(path, tag);
-    if (!reader.IsOpen()) {
-      std::cerr << "cCon2File失敗" << std::endl;
-      return new cConList;
-    }
-    cConList* list = new cConList;
-    std::string_view rest;
-    while (reader.NextLine(rest)) list->Add(_1Gyo2Con(std::string(rest)));
-    return list;
-  });
+  return Guarded(
+      "cCon2File::Text(cUnit *u)", [] { return new cConList; },
+      [&] {
+        SectionReader reader(path, tag);
+        if (!reader.IsOpen()) {
+          std::cerr << "cCon2File失敗" << std::endl;
+          return new cConList;
+        }
+        cConList* list = new cConList;
+        std::string_view rest;
+        while (reader.NextLine(rest))
+          list->Add(_1Gyo2Con(std::string(rest)));
+        return list;
+      });
 }
 
 std::string cPath2File::_text(cUnit* u) {
@@ -94,7 +101,8 @@ std::string cPath2File::Text(cULList* ull, const std::string& tag) {
     std::string out;
     for (cUnitList* path : *ull) {
       out += tag;
-      for (cUnit* u : *path) out += _text(u);
+      for (cUnit* u : *path)
+        out += _text(u);
       out += ";\n";
     }
     return out;
@@ -109,28 +117,30 @@ bool cPath2File::Save(cULList* ull, const std::string& tag, const std::string& p
 }
 
 cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::string& path) {
-  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cULList; }, [&] {
-    SectionReader reader(path, tag);
-    if (!reader.IsOpen()) {
-      std::cerr << "cPath2File失敗" << std::endl;
-      return new cULList;
-    }
-    KeyIndex keys(UA);
-    cULList* result = new cULList;
-    std::string_view rest;
-    while (reader.NextLine(rest)) {
-      cUnitList* units = new cUnitList;
-      ForEachItem(rest, [&](const SectionItem& item) {
-        if (item.key != kw::item::PLKEY) return;
-        // A key that no unit has would give a placeholder of "TYPE" "NULL", which is never
-        // part of a path; so is a unit of the array whose "TYPE" is "NULL".
-        cUnit* u = keys.Find(item.value);
-        if (u != nullptr && u->GetData(kw::unitkey::TYPE) != kw::nulltype::Null) units->Add(u);
+  return Guarded(
+      "cCon2File::Text(cUnit *u)", [] { return new cULList; },
+      [&] {
+        SectionReader reader(path, tag);
+        if (!reader.IsOpen()) {
+          std::cerr << "cPath2File失敗" << std::endl;
+          return new cULList;
+        }
+        KeyIndex keys(UA);
+        cULList* result = new cULList;
+        std::string_view rest;
+        while (reader.NextLine(rest)) {
+          cUnitList* units = new cUnitList;
+          ForEachItem(rest, [&](const SectionItem& item) {
+            if (item.key != kw::item::PLKEY) return;
+            // A key that no unit has would give a placeholder of "TYPE" "NULL", which is never
+            // part of a path; so is a unit of the array whose "TYPE" is "NULL".
+            cUnit* u = keys.Find(item.value);
+            if (u != nullptr && u->GetData(kw::unitkey::TYPE) != kw::nulltype::Null) units->Add(u);
+          });
+          if (units->count > 0) result->Add(units);
+        }
+        return result;
       });
-      if (units->count > 0) result->Add(units);
-    }
-    return result;
-  });
 }
 
 std::string cULL2File::Text(cUnit* u, int ul_num, int unit_num, const std::string& tag) {
@@ -149,7 +159,8 @@ std::string cULL2File::Text(cULList* ull, const std::string& tag) {
     int rule_number = 0;
     int unit_number = 0;  // one running count over the whole section
     for (cUnitList* rule : *ull) {
-      for (cUnit* u : *rule) out += Text(u, rule_number, unit_number++, tag);
+      for (cUnit* u : *rule)
+        out += Text(u, rule_number, unit_number++, tag);
       ++rule_number;
     }
     return out;
@@ -171,49 +182,51 @@ void OpenInFile(const std::string& path) {
 }
 
 cULList* cULL2File::Load(const std::string& tag, const std::string& path) {
-  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cULList; }, [&] {
-    cULList* result = new cULList;
-    OpenInFile(path);
-    SectionReader reader(path, tag);
-    if (!reader.IsOpen()) {
-      std::cout << path << std::endl;
-      std::cerr << "cULL2File失敗" << std::endl;
-      return new cULList;
-    }
-    int rule_number = 0;
-    int unit_number = 0;
-    cUnit* unit = new cUnit;
-    cUnitList* rule = new cUnitList;
-    bool taken = false;
-    std::string_view rest;
-    while (reader.NextLine(rest)) {
-      taken = true;
-      LineDatum datum;
-      ForEachItem(rest, [&](const SectionItem& item) {
-        if (item.key == kw::item::ULNumber) {
-          int number = ReadNumberItem(item.value);
-          if (number != rule_number) {
-            result->Add(rule);
-            rule = new cUnitList;
-          }
-          rule_number = number;
-        } else if (item.key == kw::item::UnitNumber) {
-          int number = ReadNumberItem(item.value);
-          if (number != unit_number) {
-            rule->Add(unit);
-            unit = new cUnit;
-          }
-          unit_number = number;
-        } else {
-          datum.Take(item);
+  return Guarded(
+      "cCon2File::Text(cUnit *u)", [] { return new cULList; },
+      [&] {
+        cULList* result = new cULList;
+        OpenInFile(path);
+        SectionReader reader(path, tag);
+        if (!reader.IsOpen()) {
+          std::cout << path << std::endl;
+          std::cerr << "cULL2File失敗" << std::endl;
+          return new cULList;
         }
+        int rule_number = 0;
+        int unit_number = 0;
+        cUnit* unit = new cUnit;
+        cUnitList* rule = new cUnitList;
+        bool taken = false;
+        std::string_view rest;
+        while (reader.NextLine(rest)) {
+          taken = true;
+          LineDatum datum;
+          ForEachItem(rest, [&](const SectionItem& item) {
+            if (item.key == kw::item::ULNumber) {
+              int number = ReadNumberItem(item.value);
+              if (number != rule_number) {
+                result->Add(rule);
+                rule = new cUnitList;
+              }
+              rule_number = number;
+            } else if (item.key == kw::item::UnitNumber) {
+              int number = ReadNumberItem(item.value);
+              if (number != unit_number) {
+                rule->Add(unit);
+                unit = new cUnit;
+              }
+              unit_number = number;
+            } else {
+              datum.Take(item);
+            }
+          });
+          datum.ApplyTo(unit);
+        }
+        if (taken) {
+          rule->Add(unit);
+          result->Add(rule);
+        }
+        return result;
       });
-      datum.ApplyTo(unit);
-    }
-    if (taken) {
-      rule->Add(unit);
-      result->Add(rule);
-    }
-    return result;
-  });
 }

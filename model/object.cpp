@@ -36,11 +36,14 @@ void cConList::Add(cUnit*, cUnit*, const std::string& keyA, const std::string& k
   });
 }
 
-void cConList::Add(cCon* c) { Add(nullptr, nullptr, c->keyA, c->keyB); }
+void cConList::Add(cCon* c) {
+  Add(nullptr, nullptr, c->keyA, c->keyB);
+}
 
 void cConList::AddRange(cConList* p) {
   Guarded("cConList::AddRange(cConList* p)", [&] {
-    for (cCon* c : *p) Add(c);
+    for (cCon* c : *p)
+      Add(c);
   });
 }
 
@@ -55,7 +58,8 @@ cPin::cPin() {
   });
 }
 
-cPin::cPin(cPin* src, cPin* prev) : unit(src->unit), paths(src->paths), units(src->units), prev(prev) {}
+cPin::cPin(cPin* src, cPin* prev)
+    : unit(src->unit), paths(src->paths), units(src->units), prev(prev) {}
 
 cPin::cPin(cUnit* unit) {
   this->unit = unit;
@@ -83,15 +87,17 @@ void cPinList::Add(cPin* p) {
 }
 
 cPin* cPinList::U2P(cUnit* u) {
-  return Guarded("string cPinList::PLStr_SimplePath()", [] { return new cPin; }, [&] {
-    TraceLog("cPin* cPinList::U2P(cUnit* u)");
-    for (cPin* pin : *this)
-      if (pin->unit == u) return pin;
-    cPin* miss = new cPin;
-    miss->unit = new cUnit;
-    miss->unit->SetData(kw::unitkey::TYPE, kw::nulltype::Null);
-    return miss;
-  });
+  return Guarded(
+      "string cPinList::PLStr_SimplePath()", [] { return new cPin; },
+      [&] {
+        TraceLog("cPin* cPinList::U2P(cUnit* u)");
+        for (cPin* pin : *this)
+          if (pin->unit == u) return pin;
+        cPin* miss = new cPin;
+        miss->unit = new cUnit;
+        miss->unit->SetData(kw::unitkey::TYPE, kw::nulltype::Null);
+        return miss;
+      });
 }
 
 cObject::cObject() {
@@ -113,7 +119,9 @@ cObject::cObject(cObject* src, cObject* prev) {
   Guarded("AddBom2Unit(cPrjData* pd)", [&] { SetObjectType(src->GetObjectType()); });
 }
 
-std::string cObject::GetObjectType() const { return unit->GetData(kw::unitkey::ObjectType); }
+std::string cObject::GetObjectType() const {
+  return unit->GetData(kw::unitkey::ObjectType);
+}
 
 void cObject::SetObjectType(const std::string& type) {
   unit->SetData(kw::unitkey::ObjectType, type);
@@ -134,5 +142,6 @@ void cObjectList::Add(cObject* o) {
 }
 
 void cObjectList::AddRange(cObjectList* p) {
-  for (cObject* o : *p) Add(o);
+  for (cObject* o : *p)
+    Add(o);
 }

@@ -15,8 +15,8 @@
 class cCon {
  public:
   cCon();
-  cCon(cUnit* A, cUnit* B, const std::string& keyA, const std::string& keyB, bool again,
-       cCon* prev, cCon* next);
+  cCon(cUnit* A, cUnit* B, const std::string& keyA, const std::string& keyB, bool again, cCon* prev,
+       cCon* next);
 
   std::string GetKeyA() const { return keyA; }
   std::string GetKeyB() const { return keyB; }
@@ -59,8 +59,8 @@ class cPin {
 
   std::string text;  // never set or read
   cUnit* unit;
-  cULList* paths;     // each path begins with the object's unit, then this pin's unit
-  cUnitList* units;   // never filled or read
+  cULList* paths;    // each path begins with the object's unit, then this pin's unit
+  cUnitList* units;  // never filled or read
   cPin* prev = nullptr;
   cPin* next = nullptr;
 };

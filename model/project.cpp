@@ -57,7 +57,8 @@ class PathEnds {
 void AttachPaths(cObject* o, const PathEnds& ends) {
   // The first pin of each unit, as cPinList::U2P finds it.
   std::unordered_map<cUnit*, cPin*> first_pin;
-  for (cPin* pin : *o->pins) first_pin.emplace(pin->unit, pin);
+  for (cPin* pin : *o->pins)
+    first_pin.emplace(pin->unit, pin);
 
   for (cUnit* c : *o->units) {
     if (c->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;
@@ -130,51 +131,54 @@ void LinkCA2UA(cUnitList* UA, cConList* CA) {
 }
 
 cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
-  return Guarded("cPrjCtrl::Make_ObjectList", [] { return new cObjectList; }, [&] {
-    TraceLog("Make_ObjectList");
-    // The units of each part by "DEVKEY", and the far ends of each unit's connections, both
-    // in list order: what a walk of UA per part and of CA per net would gather.
-    std::unordered_map<std::string, std::vector<cUnit*>> part_members;
-    for (cUnit* v : *UA)
-      if (v->GetData(kw::unitkey::TYPE) != kw::unittype::Ref)
-        part_members[v->GetData(kw::unitkey::DEVKEY)].push_back(v);
-    std::unordered_map<cUnit*, std::vector<cUnit*>> far_ends;
-    for (cCon* c : *CA) {
-      far_ends[c->A].push_back(c->B);
-      if (c->B != c->A) far_ends[c->B].push_back(c->A);
-    }
+  return Guarded(
+      "cPrjCtrl::Make_ObjectList", [] { return new cObjectList; },
+      [&] {
+        TraceLog("Make_ObjectList");
+        // The units of each part by "DEVKEY", and the far ends of each unit's connections, both
+        // in list order: what a walk of UA per part and of CA per net would gather.
+        std::unordered_map<std::string, std::vector<cUnit*>> part_members;
+        for (cUnit* v : *UA)
+          if (v->GetData(kw::unitkey::TYPE) != kw::unittype::Ref)
+            part_members[v->GetData(kw::unitkey::DEVKEY)].push_back(v);
+        std::unordered_map<cUnit*, std::vector<cUnit*>> far_ends;
+        for (cCon* c : *CA) {
+          far_ends[c->A].push_back(c->B);
+          if (c->B != c->A) far_ends[c->B].push_back(c->A);
+        }
 
-    cObjectList* result = new cObjectList;
-    auto gather = [](cObject* o, cUnit* v) {
-      o->units->Add(v);
-      o->pins->Add(new cPin(v));
-    };
-    for (cUnit* u : *UA) {
-      std::string type = u->GetData(kw::unitkey::TYPE);
-      const std::vector<cUnit*>* members = nullptr;
-      cObject* o = nullptr;
-      if (type == kw::unittype::Ref) {
-        o = new cObject;
-        o->unit = u;
-        o->SetObjectType(kw::objtype::Part);
-        auto hit = part_members.find(u->GetData(kw::unitkey::KEY));
-        if (hit != part_members.end()) members = &hit->second;
-      } else if (type == kw::unittype::Net) {
-        o = new cObject;
-        o->unit = u;
-        o->SetObjectType(kw::objtype::Net);
-        o->units->Add(u);
-        auto hit = far_ends.find(u);
-        if (hit != far_ends.end()) members = &hit->second;
-      } else {
-        continue;
-      }
-      if (members != nullptr)
-        for (cUnit* v : *members) gather(o, v);
-      result->Add(o);
-    }
-    return result;
-  });
+        cObjectList* result = new cObjectList;
+        auto gather = [](cObject* o, cUnit* v) {
+          o->units->Add(v);
+          o->pins->Add(new cPin(v));
+        };
+        for (cUnit* u : *UA) {
+          std::string type = u->GetData(kw::unitkey::TYPE);
+          const std::vector<cUnit*>* members = nullptr;
+          cObject* o = nullptr;
+          if (type == kw::unittype::Ref) {
+            o = new cObject;
+            o->unit = u;
+            o->SetObjectType(kw::objtype::Part);
+            auto hit = part_members.find(u->GetData(kw::unitkey::KEY));
+            if (hit != part_members.end()) members = &hit->second;
+          } else if (type == kw::unittype::Net) {
+            o = new cObject;
+            o->unit = u;
+            o->SetObjectType(kw::objtype::Net);
+            o->units->Add(u);
+            auto hit = far_ends.find(u);
+            if (hit != far_ends.end()) members = &hit->second;
+          } else {
+            continue;
+          }
+          if (members != nullptr)
+            for (cUnit* v : *members)
+              gather(o, v);
+          result->Add(o);
+        }
+        return result;
+      });
 }
 
 void cPathList2Object::_Add_PathList2Object(cObject* o, cULList* PathList) {

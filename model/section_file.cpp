@@ -69,9 +69,13 @@ struct SectionReader::Impl {
 SectionReader::SectionReader(const std::string& path, const std::string& tag)
     : impl_(new Impl(path)), tag_(tag) {}
 
-SectionReader::~SectionReader() { delete impl_; }
+SectionReader::~SectionReader() {
+  delete impl_;
+}
 
-bool SectionReader::IsOpen() const { return impl_->lines.IsOpen(); }
+bool SectionReader::IsOpen() const {
+  return impl_->lines.IsOpen();
+}
 
 bool SectionReader::NextLine(std::string_view& rest) {
   while (impl_->lines.Next(line_)) {
@@ -90,7 +94,8 @@ void EraseByte(std::string& text, char c) {
 
 int ReadNumberItem(const std::string& value) {
   size_t i = 0;
-  while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+  while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i])))
+    ++i;
   bool negative = false;
   if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
   size_t digits_start = i;

@@ -109,19 +109,20 @@ void cUnitList::Add(cUnit* u) {
 }
 
 void cUnitList::AddRange(cUnitList* p) {
-  for (cUnit* u : *p) Add(u);
+  for (cUnit* u : *p)
+    Add(u);
 }
 
 cUnit* cUnitList::SearchUnit(const std::string& cat, const std::string& val) {
-  return Guarded("cUnit* cUnitList::SearchUnit(string cat, string val)",
-                 [] { return new cUnit; },
-                 [&] {
-                   for (cUnit* u : *this)
-                     if (u->GetData(cat) == val) return u;
-                   cUnit* miss = new cUnit;
-                   miss->SetData(kw::unitkey::TYPE, kw::nulltype::Null);
-                   return miss;
-                 });
+  return Guarded(
+      "cUnit* cUnitList::SearchUnit(string cat, string val)", [] { return new cUnit; },
+      [&] {
+        for (cUnit* u : *this)
+          if (u->GetData(cat) == val) return u;
+        cUnit* miss = new cUnit;
+        miss->SetData(kw::unitkey::TYPE, kw::nulltype::Null);
+        return miss;
+      });
 }
 
 cULList::cULList() {
@@ -141,15 +142,17 @@ void cULList::Add(cUnitList* p) {
 }
 
 void cULList::AddRange(cULList* p) {
-  for (cUnitList* list : *p) Add(list);
+  for (cUnitList* list : *p)
+    Add(list);
 }
 
 cUnitList* CopyUAOrderReplace(cUnitList* ua) {
-  return Guarded("cUnitList* CopyUAOrderReplace(cUnitList* ua)", [] { return new cUnitList; },
-                 [&] {
-                   cUnitList* reversed = new cUnitList;
-                   for (cULPart* node = ua->last; node != ua->first; node = node->prev)
-                     reversed->Add(node->unit);
-                   return reversed;
-                 });
+  return Guarded(
+      "cUnitList* CopyUAOrderReplace(cUnitList* ua)", [] { return new cUnitList; },
+      [&] {
+        cUnitList* reversed = new cUnitList;
+        for (cULPart* node = ua->last; node != ua->first; node = node->prev)
+          reversed->Add(node->unit);
+        return reversed;
+      });
 }

@@ -35,6 +35,9 @@ class cInfo {
 class cUnit {
  public:
   cUnit();
+  // Units are shared by pointer between lists; a copy would share its data nodes too.
+  cUnit(const cUnit&) = delete;
+  cUnit& operator=(const cUnit&) = delete;
 
   // Replaces the value of the first datum of `cat`, or appends a datum whose act is "NotHit".
   void SetData(const std::string& cat, const std::string& val);

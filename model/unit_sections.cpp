@@ -88,7 +88,8 @@ std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
   return Guarded("cUL2File::Text(cUnitList *ul)", std::string(), [&] {
     std::string out;
     int number = 0;
-    for (cUnit* u : *ul) out += Text(u, number++, tag);
+    for (cUnit* u : *ul)
+      out += Text(u, number++, tag);
     return out;
   });
 }
@@ -102,32 +103,34 @@ bool cUL2File::Save(cUnitList* ul, const std::string& tag, const std::string& pa
 }
 
 cUnitList* cUL2File::Load(const std::string& tag, const std::string& path) {
-  return Guarded("cCon2File::Text(cUnit *u)", [] { return new cUnitList; }, [&] {
-    SectionReader reader(path, tag);
-    if (!reader.IsOpen()) {
-      std::cerr << "cUL2File失敗" << std::endl;
-      return new cUnitList;
-    }
-    cUnitList* list = new cUnitList;
-    cUnit* current = new cUnit;
-    int current_number = 0;
-    bool taken = false;
-    std::string_view rest;
-    while (reader.NextLine(rest)) {
-      taken = true;
-      LineDatum datum;
-      ForEachItem(rest, [&](const SectionItem& item) {
-        if (datum.Take(item) || item.key != kw::item::UnitNumber) return;
-        int number = ReadNumberItem(item.value);
-        if (number != current_number) {
-          list->Add(current);
-          current = new cUnit;
+  return Guarded(
+      "cCon2File::Text(cUnit *u)", [] { return new cUnitList; },
+      [&] {
+        SectionReader reader(path, tag);
+        if (!reader.IsOpen()) {
+          std::cerr << "cUL2File失敗" << std::endl;
+          return new cUnitList;
         }
-        current_number = number;
+        cUnitList* list = new cUnitList;
+        cUnit* current = new cUnit;
+        int current_number = 0;
+        bool taken = false;
+        std::string_view rest;
+        while (reader.NextLine(rest)) {
+          taken = true;
+          LineDatum datum;
+          ForEachItem(rest, [&](const SectionItem& item) {
+            if (datum.Take(item) || item.key != kw::item::UnitNumber) return;
+            int number = ReadNumberItem(item.value);
+            if (number != current_number) {
+              list->Add(current);
+              current = new cUnit;
+            }
+            current_number = number;
+          });
+          datum.ApplyTo(current);
+        }
+        if (taken) list->Add(current);
+        return list;
       });
-      datum.ApplyTo(current);
-    }
-    if (taken) list->Add(current);
-    return list;
-  });
 }

@@ -25,6 +25,8 @@ void ShowErrorBox(const std::string& text) {
   std::fflush(stderr);
 }
 
-ErrorBoxSink SetErrorBoxSink(ErrorBoxSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+ErrorBoxSink SetErrorBoxSink(ErrorBoxSink sink) {
+  return std::exchange(CurrentSink(), std::move(sink));
+}
 
 }  // namespace platform

@@ -13,7 +13,8 @@ std::string NativePath(std::string path) {
 
 bool PathExists(const std::string& path) {
   std::string native = NativePath(path);
-  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  while (native.size() > 1 && native.back() == '/')
+    native.pop_back();
   if (native.empty()) return false;
   struct stat info;
   return stat(native.c_str(), &info) == 0;

@@ -117,8 +117,8 @@ bool LineReader::Next(std::string& line) {
   if (file_ == nullptr) return false;
   size_t scanned = begin_;
   for (;;) {
-    const char* lf = static_cast<const char*>(
-        std::memchr(buffer_.data() + scanned, '\n', end_ - scanned));
+    const char* lf =
+        static_cast<const char*>(std::memchr(buffer_.data() + scanned, '\n', end_ - scanned));
     if (lf != nullptr) {
       size_t stop = lf - buffer_.data();
       size_t length = stop - begin_;

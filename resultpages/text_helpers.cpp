@@ -7,8 +7,7 @@
 #include "platform/text_file.h"
 
 bool result_file_clear(const std::string& fn) {
-  return Guarded("result_file_clear(string fn)", false,
-                 [&] { return platform::TruncateFile(fn); });
+  return Guarded("result_file_clear(string fn)", false, [&] { return platform::TruncateFile(fn); });
 }
 
 // No handler of its own: a failure here is left to the caller's.

@@ -3,7 +3,8 @@
 #include "model/frame.h"
 
 int main(int argc, char** argv) {
-  return RunStepTool({"CV_MakeLinkOfObject", {},
+  return RunStepTool({"CV_MakeLinkOfObject",
+                      {},
                       [](const ProjectRoots& roots, const std::vector<std::string>&) {
                         MakeLinkOfObject(roots.UA);
                       }},

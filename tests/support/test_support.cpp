@@ -36,7 +36,9 @@ std::string ReadFile(const std::string& path) {
   return content.str();
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -53,14 +55,17 @@ std::string Crlf(const std::string& text) {
   return out;
 }
 
-std::string J(const std::string& utf8) { return platform::Cp932(utf8); }
+std::string J(const std::string& utf8) {
+  return platform::Cp932(utf8);
+}
 
 CapturedErrorBoxes::CapturedErrorBoxes()
-    : previous_(platform::SetErrorBoxSink([this](const std::string& text) {
-        texts_.push_back(text);
-      })) {}
+    : previous_(
+          platform::SetErrorBoxSink([this](const std::string& text) { texts_.push_back(text); })) {}
 
-CapturedErrorBoxes::~CapturedErrorBoxes() { platform::SetErrorBoxSink(previous_); }
+CapturedErrorBoxes::~CapturedErrorBoxes() {
+  platform::SetErrorBoxSink(previous_);
+}
 
 std::string BinDir() {
   const char* dir = std::getenv("CORVANE_BIN");
@@ -82,7 +87,8 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
   std::vector<std::string> words = {program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
+  for (std::string& word : words)
+    argv.push_back(word.data());
   argv.push_back(nullptr);
 
   std::vector<std::string> env_words;
@@ -93,7 +99,8 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
     env_words.push_back(entry);
   }
   std::vector<char*> envp;
-  for (std::string& word : env_words) envp.push_back(word.data());
+  for (std::string& word : env_words)
+    envp.push_back(word.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;

@@ -1,0 +1,17 @@
+#include "finishing/browse_result.h"
+
+#include "model/guard.h"
+#include "model/strings.h"
+#include "platform/shell.h"
+#include "resultpages/text_helpers.h"
+
+void BrowseResult(const std::string& path) {
+  Guarded("string PStr_Header(cPin* p, bool fHTML)", [&] {
+    std::string page = Replace(path, "\\", "/");
+    // The opener reads a word that begins with "-" as an option of its own; "./" in front
+    // keeps such a page a page.
+    if (!page.empty() && page[0] == '-') page = "./" + page;
+    TraceLog(page);
+    platform::OpenWithDesktop(page);
+  });
+}

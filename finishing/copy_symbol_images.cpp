@@ -1,0 +1,121 @@
+#include "finishing/copy_symbol_images.h"
+
+#include <fnmatch.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "model/guard.h"
+#include "model/keywords.h"
+#include "model/strings.h"
+#include "platform/file_system.h"
+
+namespace {
+
+using VisitedDirectories = std::set<platform::FileIdentity>;
+
+void ReportFailedCopy(const std::string& from, const std::string& to) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "cannot copy %s to %s\n", platform::NativePath(from).c_str(),
+               platform::NativePath(to).c_str());
+  std::fflush(stderr);
+}
+
+// One level of the walk of _AddSysLibFile. Each level has its own handler, as each call of
+// the original recursion had: a failure drops that level's units only.
+cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
+                      VisitedDirectories& visited) {
+  return Guarded(
+      "ULStr_SimpleSymbolAll(cULList* ull)", [] { return new cUnitList; },
+      [&] {
+        cUnitList* list = new cUnitList;
+        TraceLog("_AddSysLibFile Directory : " + dir);
+        std::vector<platform::DirectoryEntry> entries;
+        if (!platform::ListDirectory(dir, entries)) return list;
+        for (const platform::DirectoryEntry& entry : entries) {
+          if (fnmatch(pattern.c_str(), entry.name.c_str(), 0) != 0) continue;
+          if (entry.is_directory) {
+            if (entry.name == "." || entry.name == "..") continue;
+            TraceLog("_AddSysLibFile [lp.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY]");
+            const std::string sub = dir + entry.name + "\\";
+            TraceLog("_AddSysLibFile subp : " + sub);
+            // A link back up the tree (or to a directory walked already) would otherwise make
+            // the walk endless.
+            platform::FileIdentity identity;
+            if (!platform::GetFileIdentity(sub, identity) || !visited.insert(identity).second)
+              continue;
+            list->AddRange(AddFilesOf(sub, pattern, visited));
+          } else {
+            TraceLog(
+                "_AddSysLibFile [(lp.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != "
+                "FILE_ATTRIBUTE_DIRECTORY]");
+            cUnit* unit = new cUnit;
+            unit->SetData(kw::unitkey::FTYPE, kw::filekind::SYS);
+            TraceLog("_AddSysLibFile [wcstombs_s(NULL, tt, sizeof(lp.cFileName), lp.cFileName, " +
+                     dir + entry.name);
+            unit->SetData(kw::unitkey::FILEPATH, dir + entry.name);
+            list->Add(unit);
+          }
+        }
+        return list;
+      });
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  platform::FileIdentity first, second;
+  return platform::GetFileIdentity(a, first) && platform::GetFileIdentity(b, second) &&
+         first.device == second.device && first.inode == second.inode;
+}
+
+}  // namespace
+
+void _Copy_SymbolImageFile(const std::string& srcdir, const std::string& resultbase) {
+  Guarded("cPrepResult::Load_SysLibIndex()", [&] {
+    TraceLog("_Copy_SymbolImageFile");
+    cUnitList* list = _AddSysLibFile(srcdir, "*");
+    const std::string dest = resultbase + "HTML\\" + kw::dirname::DATA + kw::dirname::IMAGES;
+    for (cUnit* unit : *list) {
+      const std::string fp = unit->GetData(kw::unitkey::FILEPATH);
+      const platform::PathParts parts = platform::SplitPath(fp);
+      JnFileCopyReadWrite(fp, dest + parts.name + parts.extension);
+    }
+  });
+}
+
+cUnitList* _AddSysLibFile(const std::string& dir, const std::string& pattern) {
+  VisitedDirectories visited;
+  platform::FileIdentity top;
+  if (platform::GetFileIdentity(dir, top)) visited.insert(top);
+  return AddFilesOf(dir, pattern, visited);
+}
+
+int JnFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath) {
+  return Guarded("int JnFileCopyReadWrite(string orgfpath, string newfpath)", 255, [&] {
+    TraceLog("int JnFileCopyReadWrite(string orgfpath, string newfpath) : " + orgfpath + " => " +
+             newfpath);
+    // Opening the target truncates it: copying a file onto itself (an image directory inside
+    // the result tree) would empty it. It is already where it should be.
+    if (SameFile(orgfpath, newfpath)) return 0;
+    // The source is opened first, so that a source that cannot be read leaves the target.
+    std::ifstream in(platform::NativePath(orgfpath), std::ios::binary);
+    if (!in.is_open()) {
+      TraceLog("copy 失敗");
+      ReportFailedCopy(orgfpath, newfpath);
+      return 0;
+    }
+    std::ofstream out(platform::NativePath(newfpath), std::ios::binary | std::ios::trunc);
+    std::vector<char> buffer(1 << 16);
+    while (in && out) {
+      in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      if (in.gcount() > 0) out.write(buffer.data(), in.gcount());
+    }
+    out.close();
+    if (in.bad() || !out) {
+      TraceLog("copy 失敗");
+      ReportFailedCopy(orgfpath, newfpath);
+    }
+    return 0;
+  });
+}

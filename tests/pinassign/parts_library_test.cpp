@@ -1,0 +1,362 @@
+// The parts-library lookups: the pin form, the part form and the library that is not there.
+#include "pinassign/parts_library.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/pinassign/library_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using pinassign_test::Data;
+using pinassign_test::DataOf;
+using pinassign_test::kLibrarySchema;
+using pinassign_test::MakeLibrary;
+using pinassign_test::MakeUnit;
+using testing_support::TempDir;
+
+// Twelve values for the twelve column keys, BANK to VOLT.
+const char kFullColumns[] =
+    "'1', 'VB1', 'IO_A1', 'DIFFIO', 'DATA0', 'DQ1', 'DQ2', 'DQ3', 'IO', "
+    "'SIG', 'L', '3.3V'";
+const char kNullColumns[] =
+    "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "NULL";
+
+// What a pin unit holding only MODEL and PIN holds after a row with kFullColumns.
+Data FullyCopied(const std::string& model, const std::string& pin) {
+  return {{"MODEL", model},      {"PIN", pin},           {"BANK", "1"},
+          {"stDBHIT", "OK"},     {"VREFB_GROUP", "VB1"}, {"NAME", "IO_A1"},
+          {"OP_FUNC", "DIFFIO"}, {"CFG_FUNC", "DATA0"},  {"DQSX8X9", "DQ1"},
+          {"DQSX16X18", "DQ2"},  {"DQSX32X36", "DQ3"},   {"IOTYPE", "IO"},
+          {"SIG", "SIG"},        {"LOGIC", "L"}};
+}
+
+class PartsLibraryTest : public ::testing::Test {
+ protected:
+  // A library of the test schema holding `rows` (SQL statements).
+  std::string Library(const std::string& rows) {
+    std::string path = dir_ / "parts.db";
+    MakeLibrary(path, std::string(kLibrarySchema) + rows);
+    return path;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(PartsLibraryTest, PinFormFindsTheModelContainedInUmodelAndTheExactPin) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+      "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', " +
+      std::string(kFullColumns) +
+      ");\n"
+      "INSERT INTO lib_ic_pin VALUES ('C16', 'B1', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X',"
+      " 'X', 'X', 'X');\n");
+  struct Case {
+    std::string model;
+    std::string pin;
+    bool found;
+  };
+  const std::vector<Case> cases = {
+      {"EP3C16F484C8", "A1", true},
+      {"EP3C16", "A1", true},
+      {"F484", "A1", true},
+      {"ep3c16f484c8", "A1", true},  // LIKE ignores the case of ASCII letters
+      {"", "A1", true},
+      {"EP3C16F484C8X", "A1", false},
+      {"EP3C25", "A1", false},
+      {"EP3C16", "a1", false},  // the pin name is compared exactly
+      {"EP3C16", "A", false},
+      {"EP3C16", "A1 ", false},
+  };
+  for (const Case& c : cases) {
+    cUnit* pin = MakeUnit({{"MODEL", c.model}, {"PIN", c.pin}});
+    Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, library);
+    Data untouched = {{"MODEL", c.model}, {"PIN", c.pin}};
+    EXPECT_EQ(DataOf(pin), c.found ? FullyCopied(c.model, c.pin) : untouched)
+        << "model '" << c.model << "' pin '" << c.pin << "'";
+  }
+}
+
+TEST_F(PartsLibraryTest, PinFormLetsLaterRowsWinAndNullColumnsKeepWhatWasThere) {
+  // EP3C16 is contained in both design models, so the pin has one row from each.
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16-A', 'CA');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16-B', 'CB');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK, NAME, LOGIC, VOLT)"
+      " VALUES ('CA', 'A1', '1', 'first', 'L', '3.3V');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK, SIG, VOLT)"
+      " VALUES ('CB', 'A1', '2', 'second', '1.2V');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C40', 'CN');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN) VALUES ('CN', 'A1');\n");
+
+  cUnit* pin =
+      MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}, {"NAME", "design"}, {"VREFB_GROUP", "design"}});
+  Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, library);
+  EXPECT_EQ(DataOf(pin), (Data{{"MODEL", "EP3C16"},
+                               {"PIN", "A1"},
+                               {"NAME", "first"},
+                               {"VREFB_GROUP", "design"},
+                               {"BANK", "2"},
+                               {"stDBHIT", "OK"},
+                               {"LOGIC", "L"},
+                               {"SIG", "second"}}));
+
+  // A row whose columns are all NULL changes nothing, not even "stDBHIT".
+  cUnit* bare = MakeUnit({{"MODEL", "EP3C40"}, {"PIN", "A1"}});
+  Add_Lib2RefUnit(bare, ACycIII_PinColumnKeys, library);
+  EXPECT_EQ(DataOf(bare), (Data{{"MODEL", "EP3C40"}, {"PIN", "A1"}}));
+}
+
+TEST_F(PartsLibraryTest, PinFormLooksUpMissingDataAsNotHit) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('xNotHitx', 'CN');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('CN', 'NotHit', '5');\n");
+  cUnit* pin = MakeUnit({{"TYPE", "Pin"}});
+  Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, library);
+  EXPECT_EQ(DataOf(pin), (Data{{"TYPE", "Pin"}, {"BANK", "5"}, {"stDBHIT", "OK"}}));
+}
+
+TEST_F(PartsLibraryTest, ModelAndPinTextsAreValuesNotStatementText) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C''16\"Q', 'CQ');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('CQ', 'A''1', '7');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n"
+      "INSERT INTO lib_u2c VALUES ('LIKE%_\\', 'CL');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('CL', 'L1', '9');\n");
+
+  struct Case {
+    std::string model;
+    std::string pin;
+    std::string bank;  // "NotHit": no row
+  };
+  const std::vector<Case> cases = {
+      {"EP3C'16\"Q", "A'1", "7"},
+      {"'16\"", "A'1", "7"},
+      {"EP3C16' OR '1'='1", "A1", "NotHit"},
+      {"EP3C16", "A1' OR '1'='1", "NotHit"},
+      {"EP3C16%' --", "A1", "NotHit"},
+      // A model is outside input: "%" and "_" in it match only themselves, and so does the
+      // escape character "\".
+      {"LIKE%_\\", "L1", "9"},
+      {"L%", "L1", "NotHit"},
+      {"%", "A1", "NotHit"},
+      {"EP3C_6", "A1", "NotHit"},
+      {"_", "A1", "NotHit"},
+      {"E\\P3C16", "A1", "NotHit"},
+      {"\\", "L1", "9"},
+      {"_\\", "L1", "9"},
+  };
+  for (const Case& c : cases) {
+    cUnit* pin = MakeUnit({{"MODEL", c.model}, {"PIN", c.pin}});
+    Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, library);
+    EXPECT_EQ(pin->GetData("BANK"), c.bank) << "model '" << c.model << "' pin '" << c.pin << "'";
+  }
+}
+
+// The part unit of the part-form tests, and an object that gathers `pins`.
+cObject* Part(const std::string& model, const std::vector<cUnit*>& pins) {
+  cObject* part = new cObject;
+  part->unit = MakeUnit({{"TYPE", "Ref"},
+                         {"KEY", "U1"},
+                         {"RTYPE", "IC"},
+                         {"REFNUM", "1"},
+                         {"REF", "U"},
+                         {"MODEL", model},
+                         {"IMP", "1"},
+                         {"VALUE", "FPGA"}});
+  for (cUnit* pin : pins)
+    part->units->Add(pin);
+  return part;
+}
+
+// The data that Make_PinUnit gives a pin of Part(model); the part has no "MAKER".
+Data MadePin(const std::string& model, const std::string& pin) {
+  return {{"KEY", "U1." + pin}, {"DEVKEY", "U1"}, {"TYPE", "Pin"},  {"RTYPE", "IC"},
+          {"REFNUM", "1"},      {"REF", "U"},     {"PIN", pin},     {"MODEL", model},
+          {"MAKER", "NotHit"},  {"IMP", "1"},     {"VALUE", "FPGA"}};
+}
+
+Data Plus(Data data, const Data& more) {
+  data.insert(data.end(), more.begin(), more.end());
+  return data;
+}
+
+std::vector<Data> DataOfAll(const cUnitList& list) {
+  std::vector<Data> all;
+  for (cUnit* unit : list)
+    all.push_back(DataOf(unit));
+  return all;
+}
+
+TEST(MakePinUnit, BuildsThePinUnitOfALibraryPin) {
+  cObject* part = Part("EP3C16", {});
+  EXPECT_EQ(DataOf(Make_PinUnit(part->unit, "A1")), MadePin("EP3C16", "A1"));
+}
+
+TEST_F(PartsLibraryTest, PartFormAddsTheLibraryPinsThatTheDesignLacks) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8-ALT', 'ALT');\n"
+      "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', " +
+      std::string(kFullColumns) +
+      ");\n"
+      "INSERT INTO lib_ic_pin VALUES ('C16', 'B1', " +
+      std::string(kFullColumns) +
+      ");\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, VREFB_GROUP, NAME, VOLT)"
+      " VALUES ('C16', 'C1', 'VB2', 'IO_C1', '2.5V');\n"
+      "INSERT INTO lib_ic_pin VALUES ('C16', 'D1', " +
+      std::string(kNullColumns) +
+      ");\n"
+      "INSERT INTO lib_ic_pin VALUES ('ALT', 'Z9', " +
+      std::string(kFullColumns) + ");\n");
+
+  cUnit* designed_b1 = MakeUnit({{"TYPE", "Pin"}, {"DEVKEY", "U1"}, {"PIN", "B1"}});
+  cObject* part = Part("EP3C16F484C8", {designed_b1});
+  cUnitList UA;
+  UA.Add(part->unit);
+  UA.Add(designed_b1);
+
+  Add_Lib2RefUnit(part, &UA, ACycIII_PinColumnKeys, library);
+
+  const Data made_a1 = MadePin("EP3C16F484C8", "A1");
+  const std::vector<Data> expected = {
+      DataOf(part->unit),
+      {{"TYPE", "Pin"}, {"DEVKEY", "U1"}, {"PIN", "B1"}},  // the design's pin stays as it was
+      Plus(made_a1, {{"BANK", "1"},
+                     {"R_TERMS", "NonConnect"},
+                     {"stDBHIT", "OK"},
+                     {"VREFB_GROUP", "VB1"},
+                     {"NAME", "IO_A1"},
+                     {"OP_FUNC", "DIFFIO"},
+                     {"CFG_FUNC", "DATA0"},
+                     {"DQSX8X9", "DQ1"},
+                     {"DQSX16X18", "DQ2"},
+                     {"DQSX32X36", "DQ3"},
+                     {"IOTYPE", "IO"},
+                     {"SIG", "SIG"},
+                     {"LOGIC", "L"}}),
+      Plus(MadePin("EP3C16F484C8", "C1"), {{"VREFB_GROUP", "VB2"},
+                                           {"R_TERMS", "NonConnect"},
+                                           {"stDBHIT", "OK"},
+                                           {"NAME", "IO_C1"}}),
+      MadePin("EP3C16F484C8", "D1"),  // no column present: no "R_TERMS", no "stDBHIT"
+  };
+  EXPECT_EQ(DataOfAll(UA), expected);
+  EXPECT_EQ(part->units->count, 1) << "new pins go to the unit array only";
+}
+
+TEST_F(PartsLibraryTest, PartFormRequiresTheExactModel) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8-ALT', 'ALT');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('ALT', 'Z9', '9');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C''x\"%', 'CQ');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('CQ', 'P''1', '3');\n");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"EP3C16F484C8", {"U1.A1"}}, {"EP3C16F484C8-ALT", {"U1.Z9"}},
+      {"ep3c16f484c8", {}},        {"EP3C16", {}},
+      {"EP3C16F484C%", {}},        {"EP3C'x\"%", {"U1.P'1"}},
+  };
+  for (const auto& [model, keys] : cases) {
+    cUnitList UA;
+    Add_Lib2RefUnit(Part(model, {}), &UA, ACycIII_PinColumnKeys, library);
+    std::vector<std::string> added;
+    for (cUnit* unit : UA)
+      added.push_back(unit->GetData("KEY"));
+    EXPECT_EQ(added, keys) << model;
+  }
+}
+
+TEST_F(PartsLibraryTest, PartFormAddsAPinOncePerRowAndPassesOverRowsWithoutPin) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', NULL, '3');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '2');\n");
+  cUnitList UA;
+  Add_Lib2RefUnit(Part("EP3C16", {}), &UA, ACycIII_PinColumnKeys, library);
+  std::vector<std::pair<std::string, std::string>> added;
+  for (cUnit* unit : UA)
+    added.emplace_back(unit->GetData("KEY"), unit->GetData("BANK"));
+  EXPECT_EQ(added, (Data{{"U1.A1", "1"}, {"U1.A1", "2"}}));
+}
+
+// Runs both lookups on `library` and returns what they wrote on standard output.
+std::string LookUpBoth(const std::string& library, cUnit* pin, cObject* part, cUnitList* UA) {
+  testing::internal::CaptureStdout();
+  Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, library);
+  Add_Lib2RefUnit(part, UA, ACycIII_PinColumnKeys, library);
+  return testing::internal::GetCapturedStdout();
+}
+
+TEST_F(PartsLibraryTest, ALibraryThatCannotBeReadChangesNothing) {
+  std::string missing = dir_ / "no-such-library.db";
+  std::string empty_file = dir_ / "empty.db";
+  testing_support::WriteFile(empty_file, "");
+  std::string not_a_database = dir_ / "text.db";
+  testing_support::WriteFile(not_a_database, "hello\n");
+  std::string without_volt = dir_ / "old-layout.db";
+  MakeLibrary(without_volt,
+              "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n"
+              "CREATE TABLE lib_ic_pin (PMODEL TEXT, PIN TEXT, BANK TEXT);\n"
+              "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+              "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', '1');\n");
+
+  struct Case {
+    std::string library;
+    std::string line;  // once for each lookup
+  };
+  const std::vector<Case> cases = {
+      {missing, "エラーメッセージ: unable to open database file\n"},
+      {dir_.Path(), "エラーメッセージ: disk I/O error\n"},  // a directory
+      {empty_file, ""},                                     // an empty database without the tables
+      {not_a_database, ""},
+      {without_volt, ""},
+  };
+  for (const Case& c : cases) {
+    cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"MODEL", "EP3C16"}, {"PIN", "A1"}});
+    cUnitList UA;
+    std::string out = LookUpBoth(c.library, pin, Part("EP3C16", {}), &UA);
+    EXPECT_EQ(out, c.line + c.line) << c.library;
+    EXPECT_EQ(DataOf(pin), (Data{{"TYPE", "Pin"}, {"MODEL", "EP3C16"}, {"PIN", "A1"}}));
+    EXPECT_EQ(UA.count, 0) << c.library;
+  }
+  EXPECT_FALSE(testing_support::FileExists(missing)) << "the lookup must not create a library";
+}
+
+TEST_F(PartsLibraryTest, TheLibraryPathIsAFileName) {
+  // Backslashes are directory separators, as everywhere in the system.
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n");
+  std::string backslashed = library;
+  for (char& c : backslashed)
+    if (c == '/') c = '\\';
+  cUnit* pin = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
+  Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, backslashed);
+  EXPECT_EQ(pin->GetData("BANK"), "1");
+
+  // A relative name that begins with "file:" names that file, not a URI.
+  MakeLibrary(dir_ / "file:parts.db?mode=memory",
+              std::string(kLibrarySchema) +
+                  "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+                  "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '2');\n");
+  char* previous = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
+  cUnit* uri_like = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
+  testing::internal::CaptureStdout();
+  Add_Lib2RefUnit(uri_like, ACycIII_PinColumnKeys, "file:parts.db?mode=memory");
+  std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(chdir(previous), 0);
+  free(previous);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(uri_like->GetData("BANK"), "2");
+}
+
+}  // namespace

@@ -23,44 +23,39 @@ void ReportFailedCopy(const std::string& from, const std::string& to) {
   std::fflush(stderr);
 }
 
+cUnitList* NewFileList() {
+  return new cUnitList;
+}
+
 // One level of the walk of _AddSysLibFile. Each level has its own handler, as each call of
 // the original recursion had: a failure drops that level's units only.
 cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
                       VisitedDirectories& visited) {
-  return Guarded(
-      "ULStr_SimpleSymbolAll(cULList* ull)", [] { return new cUnitList; },
-      [&] {
-        cUnitList* list = new cUnitList;
-        TraceLog("_AddSysLibFile Directory : " + dir);
-        std::vector<platform::DirectoryEntry> entries;
-        if (!platform::ListDirectory(dir, entries)) return list;
-        for (const platform::DirectoryEntry& entry : entries) {
-          if (fnmatch(pattern.c_str(), entry.name.c_str(), 0) != 0) continue;
-          if (entry.is_directory) {
-            if (entry.name == "." || entry.name == "..") continue;
-            TraceLog("_AddSysLibFile [lp.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY]");
-            const std::string sub = dir + entry.name + "\\";
-            TraceLog("_AddSysLibFile subp : " + sub);
-            // A link back up the tree (or to a directory walked already) would otherwise make
-            // the walk endless.
-            platform::FileIdentity identity;
-            if (!platform::GetFileIdentity(sub, identity) || !visited.insert(identity).second)
-              continue;
-            list->AddRange(AddFilesOf(sub, pattern, visited));
-          } else {
-            TraceLog(
-                "_AddSysLibFile [(lp.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != "
-                "FILE_ATTRIBUTE_DIRECTORY]");
-            cUnit* unit = new cUnit;
-            unit->SetData(kw::unitkey::FTYPE, kw::filekind::SYS);
-            TraceLog("_AddSysLibFile [wcstombs_s(NULL, tt, sizeof(lp.cFileName), lp.cFileName, " +
-                     dir + entry.name);
-            unit->SetData(kw::unitkey::FILEPATH, dir + entry.name);
-            list->Add(unit);
-          }
-        }
-        return list;
-      });
+  return Guarded("ULStr_SimpleSymbolAll(cULList* ull)", NewFileList, [&] {
+    cUnitList* list = NewFileList();
+    TraceLog("_AddSysLibFile Directory : " + dir);
+    std::vector<platform::DirectoryEntry> entries;
+    if (!platform::ListDirectory(dir, entries)) return list;
+    for (const platform::DirectoryEntry& entry : entries) {
+      if (fnmatch(pattern.c_str(), entry.name.c_str(), 0) != 0) continue;
+      if (!entry.is_directory) {
+        cUnit* unit = new cUnit;
+        unit->SetData(kw::unitkey::FTYPE, kw::filekind::SYS);
+        unit->SetData(kw::unitkey::FILEPATH, dir + entry.name);
+        list->Add(unit);
+        continue;
+      }
+      if (entry.name == "." || entry.name == "..") continue;
+      const std::string sub = dir + entry.name + "\\";
+      TraceLog("_AddSysLibFile subp : " + sub);
+      // A link back up the tree, or to a directory walked already, would otherwise make the
+      // walk endless or list the same files twice.
+      platform::FileIdentity identity;
+      if (!platform::GetFileIdentity(sub, identity) || !visited.insert(identity).second) continue;
+      list->AddRange(AddFilesOf(sub, pattern, visited));
+    }
+    return list;
+  });
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

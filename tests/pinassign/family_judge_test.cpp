@@ -16,16 +16,24 @@ struct MatchCase {
 };
 
 TEST(MatchAsterSplit, FindsTheSegmentsInOrderAnywhere) {
+  // clang-format off
   const std::vector<MatchCase> cases = {
-      {"A*B", "xAyBz", true},   {"A*B", "AB", true},        // "*" may stand for nothing
-      {"A*B", "BA", false},                                 // the B must follow the A
-      {"AB*AB", "ABAB", true},  {"AB*AB", "AB", false},     // two separate occurrences
-      {"AB*AB", "ABA", false},                              // the second may not overlap the first
-      {"EP3C", "xEP3Cy", true}, {"EP3C", "ep3c16", false},  // bytes, case included
-      {"", "anything", true},   {"", "", true},
-      {"*", "", true},          {"A**B", "AB", true},
-      {"abc*", "xabc", true},   {"*abc", "ab", false},
+      {"A*B", "xAyBz", true},
+      {"A*B", "AB", true},       // "*" may stand for nothing
+      {"A*B", "BA", false},      // the B must follow the A
+      {"AB*AB", "ABAB", true},
+      {"AB*AB", "AB", false},    // two separate occurrences
+      {"AB*AB", "ABA", false},   // the second may not overlap the first
+      {"EP3C", "xEP3Cy", true},
+      {"EP3C", "ep3c16", false}, // bytes, case included
+      {"", "anything", true},
+      {"", "", true},
+      {"*", "", true},
+      {"A**B", "AB", true},
+      {"abc*", "xabc", true},
+      {"*abc", "ab", false},
   };
+  // clang-format on
   for (const MatchCase& c : cases)
     EXPECT_EQ(MatchAsterSplit(c.model, c.pattern), c.accepted)
         << "pattern '" << c.pattern << "' model '" << c.model << "'";
@@ -44,9 +52,7 @@ TEST(MatchAsterCount, MatchesFromTheStartOneByteForEachStar) {
       {"", "EP3C", true},
       {"**", "ab", true},
       {"**", "a", false},
-      {"*\xA0"
-       "B",
-       a_hiragana + "B", true},  // "*" covers half the double-byte character
+      {std::string("*\xA0") + "B", a_hiragana + "B", true},  // "*" covers half of "あ"
       {"*B", a_hiragana + "B", false},
   };
   for (const MatchCase& c : cases)
@@ -55,10 +61,17 @@ TEST(MatchAsterCount, MatchesFromTheStartOneByteForEachStar) {
 }
 
 TEST(ACycIIIJudge, AcceptsModelsThatContainEP3C) {
+  // clang-format off
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"EP3C16F484C8", true}, {"xEP3Cy", true}, {"EP3C", true},    {"ep3c16", false},
-      {"EP3 C", false},       {"", false},      {"NotHit", false},  // a part without "MODEL"
+      {"EP3C16F484C8", true},
+      {"xEP3Cy", true},
+      {"EP3C", true},
+      {"ep3c16", false},
+      {"EP3 C", false},
+      {"", false},
+      {"NotHit", false},  // what a part without "MODEL" is judged on
   };
+  // clang-format on
   for (const auto& [model, accepted] : cases) {
     std::string package_key = "before";
     EXPECT_EQ(cACycIII::judge(ACycIII_PartPattern, model, package_key), accepted) << model;

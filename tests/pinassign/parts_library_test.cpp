@@ -17,12 +17,15 @@ using pinassign_test::MakeUnit;
 using testing_support::TempDir;
 
 // Twelve values for the twelve column keys, BANK to VOLT.
-const char kFullColumns[] =
-    "'1', 'VB1', 'IO_A1', 'DIFFIO', 'DATA0', 'DQ1', 'DQ2', 'DQ3', 'IO', "
-    "'SIG', 'L', '3.3V'";
-const char kNullColumns[] =
-    "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "NULL";
+const std::string kFullColumns =
+    "'1', 'VB1', 'IO_A1', 'DIFFIO', 'DATA0', 'DQ1', 'DQ2', 'DQ3', 'IO', 'SIG', 'L', '3.3V'";
+const std::string kNullColumns =
+    "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL";
+
+// The SQL that adds a lib_ic_pin row with all twelve columns.
+std::string PinRow(const std::string& pmodel, const std::string& pin, const std::string& columns) {
+  return "INSERT INTO lib_ic_pin VALUES ('" + pmodel + "', '" + pin + "', " + columns + ");\n";
+}
 
 // What a pin unit holding only MODEL and PIN holds after a row with kFullColumns.
 Data FullyCopied(const std::string& model, const std::string& pin) {
@@ -47,12 +50,8 @@ class PartsLibraryTest : public ::testing::Test {
 
 TEST_F(PartsLibraryTest, PinFormFindsTheModelContainedInUmodelAndTheExactPin) {
   std::string library = Library(
-      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
-      "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', " +
-      std::string(kFullColumns) +
-      ");\n"
-      "INSERT INTO lib_ic_pin VALUES ('C16', 'B1', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X',"
-      " 'X', 'X', 'X');\n");
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n" + PinRow("C16", "A1", kFullColumns) +
+      PinRow("C16", "B1", "'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X'"));
   struct Case {
     std::string model;
     std::string pin;
@@ -200,20 +199,11 @@ TEST(MakePinUnit, BuildsThePinUnitOfALibraryPin) {
 TEST_F(PartsLibraryTest, PartFormAddsTheLibraryPinsThatTheDesignLacks) {
   std::string library = Library(
       "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
-      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8-ALT', 'ALT');\n"
-      "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', " +
-      std::string(kFullColumns) +
-      ");\n"
-      "INSERT INTO lib_ic_pin VALUES ('C16', 'B1', " +
-      std::string(kFullColumns) +
-      ");\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16F484C8-ALT', 'ALT');\n" +
+      PinRow("C16", "A1", kFullColumns) + PinRow("C16", "B1", kFullColumns) +
       "INSERT INTO lib_ic_pin (PMODEL, PIN, VREFB_GROUP, NAME, VOLT)"
-      " VALUES ('C16', 'C1', 'VB2', 'IO_C1', '2.5V');\n"
-      "INSERT INTO lib_ic_pin VALUES ('C16', 'D1', " +
-      std::string(kNullColumns) +
-      ");\n"
-      "INSERT INTO lib_ic_pin VALUES ('ALT', 'Z9', " +
-      std::string(kFullColumns) + ");\n");
+      " VALUES ('C16', 'C1', 'VB2', 'IO_C1', '2.5V');\n" +
+      PinRow("C16", "D1", kNullColumns) + PinRow("ALT", "Z9", kFullColumns));
 
   cUnit* designed_b1 = MakeUnit({{"TYPE", "Pin"}, {"DEVKEY", "U1"}, {"PIN", "B1"}});
   cObject* part = Part("EP3C16F484C8", {designed_b1});

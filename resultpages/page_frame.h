@@ -10,7 +10,8 @@
 //   side menu "DeviceTop"       ResultAllDeviceTop.html    DATA\ResultAllDeviceTop.html
 //   "($DATA_DIR)" in "Linked"   "" (removed)               "DATA\"
 //
-// With `fHTML` false the document and the wrappers are "" and every line break is "\n".
+// With `fHTML` false the document and the wrappers are "" and the menu's line breaks are "\n";
+// only the blank line that opens the menu stays "<br>\n".
 #ifndef CORVANE_RESULTPAGES_PAGE_FRAME_H
 #define CORVANE_RESULTPAGES_PAGE_FRAME_H
 

@@ -69,12 +69,12 @@ CapturedErrorBoxes::~CapturedErrorBoxes() {
 
 std::string BinDir() {
   const char* dir = std::getenv("CORVANE_BIN");
-  return dir != nullptr ? dir : "build/bin";
+  return dir != nullptr ? dir : CORVANE_BIN_DIR;
 }
 
 std::string SourceDir() {
   const char* dir = std::getenv("CORVANE_SOURCE");
-  return dir != nullptr ? dir : ".";
+  return dir != nullptr ? dir : CORVANE_SOURCE_DIR;
 }
 
 ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,

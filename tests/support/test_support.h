@@ -61,7 +61,8 @@ struct ToolRun {
 ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
                 const std::string& path_prefix = "");
 
-// The directory of the built tools, and of the sources (for fixtures).
+// The directory of the built tools, and of the sources (for fixtures): those of the build
+// the tests belong to, unless CORVANE_BIN or CORVANE_SOURCE name others.
 std::string BinDir();
 std::string SourceDir();
 

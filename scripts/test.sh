@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+export CORVANE_EXTRA_PACKAGES="chromium fonts-noto-cjk"
 scripts/setup.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"

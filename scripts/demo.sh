@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Corvane's main job on the example board: installs what is missing and builds (as test.sh
+# does), then runs the step tools one after another on one project data file, in the order a
+# top program runs them, and leaves the result site in OUTDIR/HTML/.
+#
+#   scripts/demo.sh [--open] [OUTDIR]        OUTDIR defaults to out/ in the repository
+#
+#   --open          open the all-results page with CV_BrowseResult at the end
+#   --build DIR     use the tools built in the build directory DIR and skip installing and
+#                   building (for tests)
+#   --project FILE  start from this data file instead of the example board's (for tests);
+#                   it may be OUTDIR/project.txt itself, to run the chain on its own output
+#
+# OUTDIR receives: project.txt (the data file that every tool reads and writes),
+# parts_library.db, symbol_images/ (the bitmaps the site copies) and the site HTML/.
+set -euo pipefail
+
+caller_dir=$PWD
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+open=0
+build=""
+project="$repo/examples/board_project.txt"
+outdir="$repo/out"
+while (($#)); do
+  case "$1" in
+    --open) open=1 ;;
+    --build) build=$(cd "$caller_dir" && realpath "$2") && shift ;;
+    --project) project=$(cd "$caller_dir" && realpath "$2") && shift ;;
+    -h | --help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' && exit 0 ;;
+    -*) echo "demo.sh: unknown option $1" >&2 && exit 2 ;;
+    *) outdir=$(cd "$caller_dir" && realpath -m "$1") ;;
+  esac
+  shift
+done
+
+if [ -z "$build" ]; then
+  "$repo/scripts/setup.sh"
+  build="$repo/build"
+fi
+bin=$build/bin
+
+mkdir -p "$outdir"
+cd "$outdir"
+# The tools take each argument into 255 bytes, so they are given short paths relative to
+# OUTDIR. Directory arguments end with "/": the tools join names to them by concatenation.
+data=project.txt
+if [ ! -e "$data" ] || [ "$(realpath "$project")" != "$(realpath "$data")" ]; then
+  cp "$project" "$data"
+fi
+
+"$build/examples/build_example_library" "$repo/examples/parts_library.sql" parts_library.db
+"$build/examples/draw_example_bitmaps" symbol_images
+
+# Runs one step tool on the data file, showing its console lines; stops the demo when it fails.
+step() {
+  local tool=$1
+  shift
+  echo "--- $tool $data $data${*:+ $*}"
+  local rc=0
+  "$bin/$tool" "$data" "$data" "$@" || rc=$?
+  if ((rc != 0)); then
+    echo "demo.sh: $tool exited with code $rc; the chain stops here" >&2
+    exit "$rc"
+  fi
+}
+
+step CV_MakeResultDir ./
+step CV_CopySymbolImageFile symbol_images/ ./
+step CV_OutputCSS HTML/DATA/style1.css
+step CV_PinAssignACycIII parts_library.db
+step CV_MakeLinkOfSymbol '($DATA_DIR)($IMAGE_DIR)'
+step CV_MakeLinkOfObject
+step CV_AddColFilter
+step CV_OutTXTUnitListTop HTML/DATA/ResultAllDeviceTop.html
+step CV_OutTXTAllResultListHTML HTML/Result.html
+if ((open)); then
+  step CV_BrowseResult HTML/Result.html
+fi
+
+echo "$outdir/HTML/Result.html"

@@ -39,6 +39,9 @@ if [ -z "$build" ]; then
   build="$repo/build"
 fi
 bin=$build/bin
+for program in "$bin/CV_MakeResultDir" "$build/examples/draw_example_bitmaps"; do
+  [ -x "$program" ] || { echo "demo.sh: $program is not built" >&2 && exit 1; }
+done
 
 mkdir -p "$outdir"
 cd "$outdir"

@@ -17,7 +17,7 @@ set -uo pipefail
 
 source_dir=$1
 build_dir=$2
-work=$(mktemp -d)
+work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 
 browser=$(command -v chromium || command -v chromium-browser || true)
@@ -25,6 +25,14 @@ if [ -z "$browser" ]; then
   echo "FAIL: Chromium is not installed (scripts/test.sh installs Debian's chromium)"
   exit 1
 fi
+
+# A file URL of an absolute path (the few characters a temporary path may hold escaped).
+file_url() {
+  local path=${1//%/%25}
+  path=${path// /%20}
+  path=${path//#/%23}
+  echo "file://$path"
+}
 
 out=$work/out
 if ! "$source_dir/scripts/demo.sh" --build "$build_dir" "$out" >"$work/chain.log" 2>&1; then
@@ -40,8 +48,8 @@ cat >"$work/harness.html" <<EOF
 <html><head><meta charset="Shift_JIS"><title>harness</title></head>
 <body>
 <pre id="report">not measured</pre>
-<iframe id="Result.html" src="file://$out/HTML/Result.html" width="1400" height="900"></iframe>
-<iframe id="ResultAllDeviceTop.html" src="file://$out/HTML/DATA/ResultAllDeviceTop.html"
+<iframe id="Result.html" src="$(file_url "$out/HTML/Result.html")" width="1400" height="900"></iframe>
+<iframe id="ResultAllDeviceTop.html" src="$(file_url "$out/HTML/DATA/ResultAllDeviceTop.html")"
         width="1400" height="900"></iframe>
 <script>
 var expectedHeadings = {
@@ -91,7 +99,7 @@ mkdir "$work/profile"
 timeout 120 "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
   --disable-background-networking --disable-component-update --disable-sync \
   --allow-file-access-from-files --user-data-dir="$work/profile" \
-  --virtual-time-budget=5000 --dump-dom "file://$work/harness.html" \
+  --virtual-time-budget=5000 --dump-dom "$(file_url "$work/harness.html")" \
   >"$work/dom.html" 2>"$work/browser.log"
 status=$?
 report=$(sed -n '/<pre id="report">/,/<\/pre>/p' "$work/dom.html" |

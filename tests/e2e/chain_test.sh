@@ -2,14 +2,15 @@
 # The whole chain on the example board, as scripts/demo.sh runs it, into a temporary
 # directory: every tool passes, the site's pages and style sheet are there, every address on
 # the pages that points into the site names an existing file, the parts library reached the
-# FPGA, and a second run of the chain on its own output changes nothing.
+# FPGA, a second run of the chain on its own output changes nothing, and --open hands the
+# all-results page to the desktop's opener.
 #
 #   chain_test.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 
 source_dir=$1
 build_dir=$2
-work=$(mktemp -d)
+work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 
 failures=0
@@ -125,6 +126,30 @@ for file in "$out/project.txt" "${pages[@]}" "$site/DATA/style1.css"; do
   cmp -s "$work/first/$(basename "$file")" "$file" ||
     fail "the second run changed ${file#"$out/"}"
 done
+
+# --- --open ends the chain with CV_BrowseResult, which hands the page to xdg-open; a
+# stand-in records what it was given.
+mkdir "$work/opener"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s"\n' "$work/opened" >"$work/opener/xdg-open"
+chmod +x "$work/opener/xdg-open"
+if PATH="$work/opener:$PATH" "$source_dir/scripts/demo.sh" --open --build "$build_dir" \
+  "$work/opening" >"$work/open.log" 2>&1; then
+  grep -qx 'CV_BrowseResult ed:' "$work/open.log" || fail "--open did not run CV_BrowseResult"
+  # The tool does not wait for the opener.
+  for _ in $(seq 50); do
+    [ -s "$work/opened" ] && break
+    sleep 0.1
+  done
+  # The tools run in OUTDIR, so the page's path is relative to it.
+  opened=$(cat "$work/opened" 2>/dev/null)
+  [ "$opened" = "HTML/Result.html" ] ||
+    fail "--open handed '$opened' to xdg-open, not HTML/Result.html"
+  [ "$(tail -n 1 "$work/open.log")" = "$work/opening/HTML/Result.html" ] ||
+    fail "with --open the demo's last line is not the all-results page"
+else
+  cat "$work/open.log"
+  fail "the run with --open did not run through"
+fi
 
 if ((failures)); then
   echo "--- console of the first run"

@@ -1,6 +1,8 @@
 // The object link step, and the tool CV_MakeLinkOfObject run as a process: its data file, its
 // console lines and its exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -251,6 +253,21 @@ TEST(CV_MakeLinkOfObject, AnOutputCutShortLeavesTheEarlierFileByteForByte) {
   EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kSaveFailure);
   EXPECT_EQ(ReadFile(tmp / "out.txt"), earlier);
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.txt", "out.txt"}));
+}
+
+TEST(CV_MakeLinkOfObject, ADeviceAsOutputIsWrittenAndNotReplaced) {
+  TempDir tmp;
+  WriteFile(tmp / "in.txt", Crlf(kBoard));
+  // A null device of the test's own, so that a faulty save can only replace this node.
+  if (mknod((tmp / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node here";
+  ToolRun run = RunTool(kTool, {tmp / "in.txt", tmp / "null"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, kConsole);
+  struct stat info;
+  ASSERT_EQ(stat((tmp / "null").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.txt", "null"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -470,14 +471,14 @@ TEST(AttachPaths, EachPinGetsThePathsThatLeaveTheObjectThroughIt) {
   PartBoard b;
   cULList paths;
   for (const Path& p : std::vector<Path>{
-           {b.u1, b.p1, b.n1},              // leaves through p1
-           {b.r1, b.n1, b.p2, b.u1},        // ends at u1 through p2: turned
-           {b.u1},                          // one unit: no pin
-           {b.p1, b.u1, b.p2},              // u1 inside: no pin
-           {b.u1, b.p1, b.n1, b.p1, b.u1},  // both ends through p1
-           {b.u1, b.term, b.n1},            // through a unit that is no pin
-           {b.p1, b.u1},                    // two units, ending at u1
-           {b.u1, b.p2},                    // two units, starting at u1
+           {b.u1, b.p1, b.n1},                    // leaves through p1
+           {b.r1, b.n1, b.p2, b.u1},              // ends at u1 through p2: turned
+           {b.u1},                                // one unit: no pin
+           {b.p1, b.u1, b.p2},                    // u1 inside: no pin
+           {b.u1, b.p1, b.n1, b.r1, b.p1, b.u1},  // both ends through p1
+           {b.u1, b.term, b.n1},                  // through a unit that is no pin
+           {b.p1, b.u1},                          // two units, ending at u1
+           {b.u1, b.p2},                          // two units, starting at u1
        })
     paths.Add(MakeList(p));
   cObjectList* objects = cPrjCtrl::Make_ObjectList(b.UA, new cConList);
@@ -487,8 +488,8 @@ TEST(AttachPaths, EachPinGetsThePathsThatLeaveTheObjectThroughIt) {
   ASSERT_EQ(PinUnitsOf(part), (Path{b.p1, b.p2, b.term}));
   EXPECT_EQ(PinPathsOf(part),
             (std::vector<std::vector<Path>>{{{b.u1, b.p1, b.n1},
-                                             {b.u1, b.p1, b.n1, b.p1, b.u1},
-                                             {b.u1, b.p1, b.n1, b.p1, b.u1},
+                                             {b.u1, b.p1, b.n1, b.r1, b.p1, b.u1},
+                                             {b.u1, b.p1, b.r1, b.n1, b.p1, b.u1},
                                              {b.u1, b.p1}},
                                             {{b.u1, b.p2, b.n1, b.r1}, {b.u1, b.p2}},
                                             {}}));
@@ -527,6 +528,29 @@ TEST(AttachPaths, AUnitTwiceOnANetGetsThePathsOnItsFirstPinOnly) {
   cObject* net = objects->first->next;
   ASSERT_EQ(net->unit, n1);
   EXPECT_EQ(PinPathsOf(net), (std::vector<std::vector<Path>>{{{n1, pa}, {n1, pa}}, {}, {}}));
+}
+
+TEST(AttachPaths, OnAnObjectOfManyPinsTooTheFirstPinOfAUnitTakesItsPaths) {
+  cUnit* n1 = MakeUnit({{"TYPE", "Net"}, {"KEY", "N1"}});
+  cUnitList* UA = MakeList({n1});
+  cConList CA;
+  for (int i = 0; i < 40; ++i) {
+    std::string key = "P" + std::to_string(i % 20);  // every pin unit twice
+    if (i < 20) UA->Add(MakeUnit({{"TYPE", "Pin"}, {"KEY", key}}));
+    CA.Add(nullptr, nullptr, "N1", key);
+  }
+  LinkCA2UA(UA, &CA);
+  cUnit* p7 = UA->SearchUnit("KEY", "P7");
+  cULList paths;
+  paths.Add(MakeList({n1, p7}));
+  paths.Add(MakeList({p7, n1}));
+  cObjectList* objects = cPrjCtrl::Make_ObjectList(UA, &CA);
+  cPL2OL::_link(objects, &paths);
+  cObject* net = objects->first->next;
+  ASSERT_EQ(net->pins->count, 40);
+  std::vector<std::vector<Path>> expected(40);
+  expected[7] = {{n1, p7}, {n1, p7}};
+  EXPECT_EQ(PinPathsOf(net), expected);
 }
 
 // ---- The lookups against the walks ----
@@ -682,6 +706,43 @@ TEST(LookupsAgainstWalks, ObjectsPinsAndPinPathsAreThoseOfTheWalks) {
     // The board must exercise the attachment, or the comparison says little.
     EXPECT_GT(attached, 10u) << "seed " << seed;
   }
+}
+
+// A board of some forty thousand units loads in about two seconds; a walk of the unit array
+// per connection end alone takes most of a minute here.
+TEST(LookupsAgainstWalks, ALargeBoardLoadsWithoutAWalkPerLookup) {
+  Roots board;
+  cUnit* net = nullptr;
+  for (int part = 0; part < 3000; ++part) {
+    std::string key = "U" + std::to_string(part);
+    cUnit* ref = MakeUnit({{"TYPE", "Ref"}, {"KEY", key}});
+    board.UA->Add(ref);
+    for (int pin = 0; pin < 10; ++pin) {
+      if (pin % 5 == 0) {
+        net = MakeUnit({{"TYPE", "Net"}, {"KEY", "N" + std::to_string(board.UA->count)}});
+        board.UA->Add(net);
+      }
+      cUnit* p =
+          MakeUnit({{"TYPE", "Pin"}, {"KEY", key + "-" + std::to_string(pin)}, {"DEVKEY", key}});
+      board.UA->Add(p);
+      board.CA->Add(nullptr, nullptr, p->GetData("KEY"), net->GetData("KEY"));
+      board.PathList->Add(MakeList({ref, p, net}));
+    }
+  }
+  TempDir tmp;
+  ASSERT_TRUE(board.Save(tmp / "big.txt"));
+
+  Roots loaded;
+  auto start = std::chrono::steady_clock::now();
+  loaded.Load(tmp / "big.txt");
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 20.0);
+  EXPECT_EQ(loaded.UA->count, 39000);
+  EXPECT_EQ(loaded.ObjectList->count, 9000);
+  cObject* last_net = loaded.ObjectList->last;
+  EXPECT_EQ(last_net->GetObjectType(), "Net");
+  EXPECT_EQ(last_net->pins->count, 5);
+  EXPECT_EQ(last_net->pins->last->paths->count, 1);
 }
 
 }  // namespace

@@ -347,4 +347,21 @@ TEST(RoundTrip, UnitsWithoutDataComeBackOnlyAsTheFirstUnit) {
   }
 }
 
+TEST(RoundTrip, ASectionLargerThanTheReadBufferComesBackWhole) {
+  // Lines of every length cross the reader's buffer boundaries, CR LF split included.
+  cUnitList list;
+  std::vector<Data> expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::string value(static_cast<size_t>(i % 97), static_cast<char>('a' + i % 26));
+    cUnit* u = MakeUnit({{"KEY", "U" + std::to_string(i)}, {"VALUE", value}});
+    list.Add(u);
+    expected.push_back(Data{{"KEY", "U" + std::to_string(i), "NotHit"},
+                            {"VALUE", value.empty() ? "NON" : value, "NotHit"}});
+  }
+  cUnitList* back =
+      RoundTrip([&](const std::string& p) { cUL2File::Save(&list, "[UL_]", p, "add"); },
+                [&](const std::string& p) { return cUL2File::Load("[UL_]", p); });
+  EXPECT_EQ(DataOfList(back), expected);
+}
+
 }  // namespace

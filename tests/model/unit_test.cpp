@@ -160,7 +160,7 @@ TEST(cUnit, ManyDataAddedThroughSetDataReadBack) {
   EXPECT_EQ(std::get<0>(DataOf(&u)[4]), "K4");
 }
 
-TEST(cUnitList, NewListIsEmptyWithASentinelOfItsOwn) {
+TEST(cUnitList, NewListIsEmptyBehindItsSentinel) {
   cUnitList list;
   EXPECT_EQ(list.count, 0);
   EXPECT_EQ(list.first, list.last);

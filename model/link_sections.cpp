@@ -84,8 +84,12 @@ cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
         }
         cConList* list = new cConList;
         std::string_view rest;
-        while (reader.NextLine(rest))
-          list->Add(_1Gyo2Con(std::string(rest)));
+        while (reader.NextLine(rest)) {
+          // The list takes a new connection with the parsed keys; the parsed one is done.
+          cCon* parsed = _1Gyo2Con(std::string(rest));
+          list->Add(parsed);
+          delete parsed;
+        }
         return list;
       });
 }
@@ -134,10 +138,10 @@ cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::stri
             if (item.key != kw::item::PLKEY) return;
             // A key that no unit has would give a placeholder of "TYPE" "NULL", which is never
             // part of a path; so is a unit of the array whose "TYPE" is "NULL".
-            cUnit* u = keys.Find(item.value);
+            cUnit* u = keys.Find(std::string(item.value));
             if (u != nullptr && u->GetData(kw::unitkey::TYPE) != kw::nulltype::Null) units->Add(u);
           });
-          if (units->count > 0) result->Add(units);
+          if (units->count > 0) AdoptList(result, units);  // new: no copy of it is needed
         }
         return result;
       });

@@ -1,5 +1,6 @@
 // The walk over a hand-made list: from the element after the sentinel along the next links,
-// so that `for (cCon* c : *CA)` visits the elements in the order they were appended.
+// so that `for (cCon* c : *CA)` visits the elements in the order they were appended; and the
+// move of all elements from one list to another.
 #ifndef CORVANE_MODEL_LIST_WALK_H
 #define CORVANE_MODEL_LIST_WALK_H
 
@@ -17,5 +18,19 @@ class ListWalk {
  private:
   Node* node_;
 };
+
+// Appends the elements after the sentinel of `from` to `into`, relinked, not copied, and
+// leaves `from` empty. For lists with first, last, count and prev/next links on the elements.
+template <typename List>
+void MoveElements(List* into, List* from) {
+  if (from->count == 0) return;
+  into->last->next = from->first->next;
+  from->first->next->prev = into->last;
+  into->last = from->last;
+  into->count += from->count;
+  from->first->next = nullptr;
+  from->last = from->first;
+  from->count = 0;
+}
 
 #endif

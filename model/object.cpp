@@ -111,6 +111,16 @@ cObject::cObject() {
   });
 }
 
+cObject::cObject(cUnit* unit) {
+  this->unit = unit;
+  units = nullptr;
+  pins = nullptr;
+  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+    units = new cUnitList;
+    pins = new cPinList;
+  });
+}
+
 cObject::cObject(cObject* src, cObject* prev) {
   unit = src->unit;
   units = src->units;
@@ -144,4 +154,12 @@ void cObjectList::Add(cObject* o) {
 void cObjectList::AddRange(cObjectList* p) {
   for (cObject* o : *p)
     Add(o);
+}
+
+void MoveConnections(cConList* into, cConList* from) {
+  MoveElements(into, from);
+}
+
+void MoveObjects(cObjectList* into, cObjectList* from) {
+  MoveElements(into, from);
 }

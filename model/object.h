@@ -88,6 +88,8 @@ class cPinList {
 class cObject {
  public:
   cObject();
+  // An object of `unit`, with new empty lists.
+  explicit cObject(cUnit* unit);
   // Shares the unit and lists of `src` and sets the shared unit's "ObjectType" to src's type.
   cObject(cObject* src, cObject* prev);
 
@@ -116,5 +118,11 @@ class cObjectList {
   cObject* last;
   int count = 0;
 };
+
+// What into->AddRange(from) gives when nothing else will ever look at `from`, a list that a
+// reader or builder has just made: the elements of `from` are moved over instead of copied
+// (the copies would carry the same keys, units and lists), and `from` is left empty.
+void MoveConnections(cConList* into, cConList* from);
+void MoveObjects(cObjectList* into, cObjectList* from);
 
 #endif

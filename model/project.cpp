@@ -54,21 +54,39 @@ class PathEnds {
   std::unordered_map<std::pair<cUnit*, cUnit*>, std::vector<Use>, PairHash> uses_;
 };
 
+// Objects with more pins than this find a unit's pin through a map rather than a walk.
+constexpr int kPinMapFrom = 16;
+
 void AttachPaths(cObject* o, const PathEnds& ends) {
   // The first pin of each unit, as cPinList::U2P finds it.
   std::unordered_map<cUnit*, cPin*> first_pin;
-  for (cPin* pin : *o->pins)
-    first_pin.emplace(pin->unit, pin);
+  if (o->pins->count > kPinMapFrom)
+    for (cPin* pin : *o->pins)
+      first_pin.emplace(pin->unit, pin);
+  auto pin_of = [&](cUnit* c) -> cPin* {
+    if (o->pins->count > kPinMapFrom) {
+      auto hit = first_pin.find(c);
+      return hit != first_pin.end() ? hit->second : nullptr;
+    }
+    for (cPin* pin : *o->pins)
+      if (pin->unit == c) return pin;
+    return nullptr;
+  };
 
   for (cUnit* c : *o->units) {
     if (c->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;
-    auto pin = first_pin.find(c);
-    // Every gathered unit has a pin; a unit without one would only get a pin in no list.
-    if (pin == first_pin.end() || pin->second->paths->count != 0) continue;
     const std::vector<PathEnds::Use>* uses = ends.Leaving(o->unit, c);
     if (uses == nullptr) continue;
-    for (const PathEnds::Use& use : *uses)
-      pin->second->paths->Add(use.reversed ? CopyUAOrderReplace(use.path) : use.path);
+    cPin* pin = pin_of(c);
+    // Every gathered unit has a pin; a unit without one would only get a pin in no list.
+    if (pin == nullptr || pin->paths->count != 0) continue;
+    for (const PathEnds::Use& use : *uses) {
+      if (use.reversed) {
+        AdoptList(pin->paths, CopyUAOrderReplace(use.path));  // a new list: no copy of it
+      } else {
+        pin->paths->Add(use.path);
+      }
+    }
   }
 }
 
@@ -78,16 +96,18 @@ void cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& path) {
   Guarded(kLoadSaveSignature, [&] {
+    // Each reader's result is new and seen by nothing else: its elements are moved into the
+    // root, which is what adding copies of them would give.
     PrjParam->AddRange(cUnit2File::Load(kw::section::PP, path));
-    FileList->AddRange(cUL2File::Load(kw::section::FL, path));
-    UA->AddRange(cUL2File::Load(kw::section::UL, path));
-    CA->AddRange(cCon2File::Load(kw::section::CL, path));
+    MoveUnits(FileList, cUL2File::Load(kw::section::FL, path));
+    MoveUnits(UA, cUL2File::Load(kw::section::UL, path));
+    MoveConnections(CA, cCon2File::Load(kw::section::CL, path));
     LinkCA2UA(UA, CA);
-    PathList->AddRange(cPath2File::Load(UA, kw::section::PL, path));
-    ObjectList->AddRange(Make_ObjectList(UA, CA));
-    RuleList->AddRange(cULL2File::Load(kw::section::RL, path));
+    MoveLists(PathList, cPath2File::Load(UA, kw::section::PL, path));
+    MoveObjects(ObjectList, Make_ObjectList(UA, CA));
+    MoveLists(RuleList, cULL2File::Load(kw::section::RL, path));
     cPL2OL::_link(ObjectList, PathList);
-    AllResultList->AddRange(cUL2File::Load(kw::section::ARL, path));
+    MoveUnits(AllResultList, cUL2File::Load(kw::section::ARL, path));
   });
 }
 
@@ -148,34 +168,32 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
         }
 
         cObjectList* result = new cObjectList;
-        auto gather = [](cObject* o, cUnit* v) {
-          o->units->Add(v);
-          o->pins->Add(new cPin(v));
-        };
         for (cUnit* u : *UA) {
           std::string type = u->GetData(kw::unitkey::TYPE);
+          bool part = type == kw::unittype::Ref;
+          if (!part && type != kw::unittype::Net) continue;
+          // The object and each pin are added as copies that share their lists, so the
+          // originals can live here.
+          cObject o(u);
           const std::vector<cUnit*>* members = nullptr;
-          cObject* o = nullptr;
-          if (type == kw::unittype::Ref) {
-            o = new cObject;
-            o->unit = u;
-            o->SetObjectType(kw::objtype::Part);
+          if (part) {
+            o.SetObjectType(kw::objtype::Part);
             auto hit = part_members.find(u->GetData(kw::unitkey::KEY));
             if (hit != part_members.end()) members = &hit->second;
-          } else if (type == kw::unittype::Net) {
-            o = new cObject;
-            o->unit = u;
-            o->SetObjectType(kw::objtype::Net);
-            o->units->Add(u);
+          } else {
+            o.SetObjectType(kw::objtype::Net);
+            o.units->Add(u);
             auto hit = far_ends.find(u);
             if (hit != far_ends.end()) members = &hit->second;
-          } else {
-            continue;
           }
-          if (members != nullptr)
-            for (cUnit* v : *members)
-              gather(o, v);
-          result->Add(o);
+          if (members != nullptr) {
+            for (cUnit* v : *members) {
+              o.units->Add(v);
+              cPin pin(v);
+              o.pins->Add(&pin);
+            }
+          }
+          result->Add(&o);
         }
         return result;
       });

@@ -55,10 +55,18 @@ bool LineDatum::Take(const SectionItem& item) {
   return true;
 }
 
+// SetData(cat, val) and then SetActData(cat, act), with one search of the unit's data: a new
+// datum that SetData appends is found again by SetActData and given the act.
 void LineDatum::ApplyTo(cUnit* unit) const {
   if (cat.empty()) return;
-  unit->SetData(cat, val);
-  unit->SetActData(cat, act);
+  Guarded("void cUnit::SetData(string cat, string val)", [&] {
+    if (cInfo* hit = const_cast<cInfo*>(unit->Find(cat))) {
+      hit->val = val;
+      hit->act = act;
+      return;
+    }
+    unit->AddInfo(new cInfo(act, cat, val));
+  });
 }
 
 struct SectionReader::Impl {
@@ -78,9 +86,12 @@ bool SectionReader::IsOpen() const {
 }
 
 bool SectionReader::NextLine(std::string_view& rest) {
-  while (impl_->lines.Next(line_)) {
-    if (line_.size() > tag_.size() && line_.compare(0, tag_.size(), tag_) == 0) {
-      rest = std::string_view(line_).substr(tag_.size());
+  // Every reader passes over the lines of all sections: those of other tags are only looked at
+  // where they lie in the read buffer, never copied.
+  std::string_view line;
+  while (impl_->lines.Next(line)) {
+    if (line.size() > tag_.size() && line.compare(0, tag_.size(), tag_) == 0) {
+      rest = line.substr(tag_.size());
       return true;
     }
   }
@@ -92,7 +103,7 @@ void EraseByte(std::string& text, char c) {
   text.erase(std::remove(text.begin(), text.end(), c), text.end());
 }
 
-int ReadNumberItem(const std::string& value) {
+int ReadNumberItem(std::string_view value) {
   size_t i = 0;
   while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i])))
     ++i;
@@ -102,11 +113,11 @@ int ReadNumberItem(const std::string& value) {
   long long number = 0;
   while (i < value.size() && value[i] >= '0' && value[i] <= '9') {
     number = number * 10 + (value[i] - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) throw std::out_of_range(value);
+    if (number > static_cast<long long>(INT_MAX) + 1) throw std::out_of_range(std::string(value));
     ++i;
   }
-  if (i == digits_start) throw std::invalid_argument(value);
+  if (i == digits_start) throw std::invalid_argument(std::string(value));
   if (negative) number = -number;
-  if (number > INT_MAX || number < INT_MIN) throw std::out_of_range(value);
+  if (number > INT_MAX || number < INT_MIN) throw std::out_of_range(std::string(value));
   return static_cast<int>(number);
 }

@@ -29,10 +29,11 @@ bool WriteSection(const std::string& path, std::string text, const std::string& 
 bool SaveRendered(const std::string& path, const std::string& mode, const char* signature,
                   const std::function<std::string()>& render);
 
-// One item of a section line: the key without blanks and tabs, the value without tabs.
+// One item of a section line: the key without blanks and tabs, the value without tabs. The
+// texts are valid only during the call that hands the item on.
 struct SectionItem {
-  std::string key;
-  std::string value;
+  std::string_view key;
+  std::string_view value;
 };
 
 // The datum collected from the ACT, CAT and VAL items of one line.
@@ -65,7 +66,6 @@ class SectionReader {
   struct Impl;
   Impl* impl_;
   std::string tag_;
-  std::string line_;
 };
 
 // Cuts the rest of a line into its items, in order, calling `item` for each. Items are the
@@ -77,14 +77,15 @@ void ForEachItem(std::string_view rest, OnItem&& item);
 // Reads a number item as the stream extraction of an int does: leading white space, one
 // sign, then digits up to the first other byte. Throws when no digit follows or the number
 // does not fit a signed 32-bit integer, which fails the whole section.
-int ReadNumberItem(const std::string& value);
+int ReadNumberItem(std::string_view value);
 
 // Removes every byte `c` from `text`.
 void EraseByte(std::string& text, char c);
 
 template <typename OnItem>
 void ForEachItem(std::string_view rest, OnItem&& item) {
-  SectionItem current;
+  // Keys and values point into the line; only a text that holds a byte to remove is copied.
+  std::string key_without, value_without;
   size_t start = 0;
   for (;;) {
     size_t comma = rest.find(',', start);
@@ -93,11 +94,18 @@ void ForEachItem(std::string_view rest, OnItem&& item) {
     start = comma + 1;
     size_t colon = text.find(':');
     if (colon == std::string_view::npos) continue;
-    current.key.assign(text.substr(0, colon));
-    EraseByte(current.key, '\t');
-    EraseByte(current.key, ' ');
-    current.value.assign(text.substr(colon + 1));
-    EraseByte(current.value, '\t');
+    SectionItem current{text.substr(0, colon), text.substr(colon + 1)};
+    if (current.key.find_first_of(" \t") != std::string_view::npos) {
+      key_without.assign(current.key);
+      EraseByte(key_without, '\t');
+      EraseByte(key_without, ' ');
+      current.key = key_without;
+    }
+    if (current.value.find('\t') != std::string_view::npos) {
+      value_without.assign(current.value);
+      EraseByte(value_without, '\t');
+      current.value = value_without;
+    }
     item(current);
   }
 }

@@ -12,8 +12,7 @@ cInfo::cInfo(const std::string& act, const std::string& cat, const std::string& 
 }
 
 cUnit::cUnit() {
-  first = last = nullptr;
-  Guarded("cUnit()", [&] { first = last = new cInfo("", "", ""); });
+  first = last = &sentinel_;
 }
 
 namespace {
@@ -91,11 +90,17 @@ void cUnit::AddInfo(cInfo* node) {
   }
 }
 
+cUnit* cUnitList::SentinelUnit() {
+  // Built on first use and never on the heap, so that no order of static construction and no
+  // allocation bookkeeping can leave a list with a sentinel unit that is gone.
+  static cUnit empty;
+  return &empty;
+}
+
 cUnitList::cUnitList() : cUnitList(nullptr) {}
 
 cUnitList::cUnitList(cUnitList* prev) : prev(prev) {
-  first = last = nullptr;
-  Guarded("void cULList::AddRange(cULList* p)", [&] { first = last = new cULPart(new cUnit); });
+  first = last = &sentinel_node_;
 }
 
 void cUnitList::Add(cUnit* u) {
@@ -126,8 +131,7 @@ cUnit* cUnitList::SearchUnit(const std::string& cat, const std::string& val) {
 }
 
 cULList::cULList() {
-  first = last = nullptr;
-  Guarded("void cULList::AddRange(cULList* p)", [&] { first = last = new cUnitList; });
+  first = last = &sentinel_;
 }
 
 void cULList::Add(cUnitList* p) {
@@ -155,4 +159,20 @@ cUnitList* CopyUAOrderReplace(cUnitList* ua) {
           reversed->Add(node->unit);
         return reversed;
       });
+}
+
+void MoveUnits(cUnitList* into, cUnitList* from) {
+  MoveElements(into, from);
+}
+
+void MoveLists(cULList* into, cULList* from) {
+  MoveElements(into, from);
+}
+
+void AdoptList(cULList* into, cUnitList* list) {
+  list->prev = into->last;
+  list->next = nullptr;
+  into->last->next = list;
+  into->last = list;
+  ++into->count;
 }

@@ -61,6 +61,9 @@ class cUnit {
   std::string act;  // empty; no operation changes it, the writers put it in every datum line
 
  private:
+  // The sentinel datum lives in the unit rather than in an allocation of its own: one
+  // allocation fewer for each of the hundreds of thousands of units of a large board.
+  cInfo sentinel_{"", "", ""};
   // The first datum of each category, kept once a unit holds many data, so that a unit of a
   // huge section does not cost a walk per datum. Lookups give what the walk would.
   std::unordered_map<std::string, cInfo*>* index_ = nullptr;
@@ -114,6 +117,15 @@ class cUnitList {
   std::string name;
   cUnitList* prev = nullptr;
   cUnitList* next = nullptr;
+
+ private:
+  // The empty unit that every sentinel holds. It is one unit for all lists, as nothing ever
+  // reads or changes a sentinel's unit: a board makes a unit list for every path, pin and
+  // object, and a unit of its own for each would be most of the lists' memory.
+  static cUnit* SentinelUnit();
+
+  // The sentinel node lives in the list, for the reason of cUnit's sentinel datum.
+  cULPart sentinel_node_{SentinelUnit()};
 };
 
 // A list of unit lists: the path list and the rule list.
@@ -132,9 +144,21 @@ class cULList {
   cUnitList* first;
   cUnitList* last;
   int count = 0;
+
+ private:
+  cUnitList sentinel_;
 };
 
 // A new unit list holding the units of `ua` in reverse order.
 cUnitList* CopyUAOrderReplace(cUnitList* ua);
+
+// What into->AddRange(from) gives when nothing else will ever look at `from`, a list that a
+// reader or builder has just made: the nodes of `from` are moved over instead of copied, and
+// `from` is left empty. A load of a large board would otherwise copy every section once more.
+void MoveUnits(cUnitList* into, cUnitList* from);
+void MoveLists(cULList* into, cULList* from);
+// What into->Add(list) gives when `list` is new and in no other list of lists: `list` itself
+// is appended, with its units and name, instead of a copy.
+void AdoptList(cULList* into, cUnitList* list);
 
 #endif

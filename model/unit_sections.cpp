@@ -16,6 +16,36 @@ void AppendItem(std::string& out, const char* key, const std::string& text) {
   out += ',';
 }
 
+size_t DecimalDigits(int number) {
+  return Int2String(number).size();
+}
+
+size_t ItemSize(const char* key, const std::string& text) {
+  return std::char_traits<char>::length(key) + 2 + (text.empty() ? 3 : text.size());
+}
+
+// The exact length of what AppendUnitRecord appends for `u` after a head of `head_size`
+// bytes, so that a whole section can be rendered into one buffer of the right size.
+size_t UnitRecordSize(cUnit* u, size_t head_size) {
+  size_t unit_head = head_size + ItemSize(kw::item::UnitACT, u->act);
+  size_t size = 0;
+  int number = 0;
+  for (const cInfo* info = u->first->next; info != nullptr; info = info->next, ++number)
+    size += unit_head + std::char_traits<char>::length(kw::item::InfoNumber) + 2 +
+            DecimalDigits(number) + ItemSize(kw::item::ACT, info->act) +
+            ItemSize(kw::item::CAT, info->cat) + ItemSize(kw::item::VAL, info->val) + 2;
+  return size;
+}
+
+// The head of a unit-list line: tag + "UnitNumber:" + number + ",".
+void SetListHead(std::string& head, const std::string& tag, int unit_num) {
+  head = tag;
+  head += kw::item::UnitNumber;
+  head += ':';
+  head += Int2String(unit_num);
+  head += ',';
+}
+
 }  // namespace
 
 void AppendUnitRecord(std::string& out, cUnit* u, const std::string& head) {
@@ -84,12 +114,31 @@ std::string cUL2File::Text(cUnit* u, int unit_num, const std::string& tag) {
   });
 }
 
+// The units are rendered straight into one buffer of the section's exact size (and room for
+// the line end the writer adds), as the unit array of a large board is most of the file. A
+// unit whose rendering fails leaves nothing, as Text of that unit would give the empty text.
 std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
   return Guarded("cUL2File::Text(cUnitList *ul)", std::string(), [&] {
-    std::string out;
+    std::string head;
+    size_t size = 1;
     int number = 0;
-    for (cUnit* u : *ul)
-      out += Text(u, number++, tag);
+    for (cUnit* u : *ul) {
+      SetListHead(head, tag, number++);
+      size += UnitRecordSize(u, head.size());
+    }
+    std::string out;
+    out.reserve(size);
+    number = 0;
+    for (cUnit* u : *ul) {
+      size_t mark = out.size();
+      bool rendered = Guarded("cUL2File::Text(cUnit *u, int unit_num)", false, [&] {
+        SetListHead(head, tag, number);
+        AppendUnitRecord(out, u, head);
+        return true;
+      });
+      if (!rendered) out.resize(mark);
+      ++number;
+    }
     return out;
   });
 }

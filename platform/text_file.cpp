@@ -15,17 +15,23 @@ namespace platform {
 
 namespace {
 
-// Writes `text` with every LF as CR LF, in large pieces so a big section costs no extra copy.
+// Writes `text` with every LF as CR LF, converted in pieces of a fixed size: a large section
+// costs neither a converted copy of its own nor a write call per line.
 bool WriteWithCrLf(std::FILE* file, std::string_view text) {
+  constexpr size_t kPiece = 1 << 16;
+  std::string piece;
+  piece.reserve(kPiece + 2);
   size_t start = 0;
   while (start < text.size()) {
     size_t lf = text.find('\n', start);
     size_t stop = lf == std::string_view::npos ? text.size() : lf;
-    if (stop > start && std::fwrite(text.data() + start, 1, stop - start, file) != stop - start)
-      return false;
-    if (lf == std::string_view::npos) break;
-    if (std::fwrite("\r\n", 1, 2, file) != 2) return false;
-    start = lf + 1;
+    piece.append(text, start, stop - start);
+    if (lf != std::string_view::npos) piece += "\r\n";
+    start = stop + 1;
+    if (piece.size() >= kPiece || start >= text.size()) {
+      if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) return false;
+      piece.clear();
+    }
   }
   return true;
 }
@@ -113,7 +119,7 @@ bool LineReader::Fill() {
   return got > 0;
 }
 
-bool LineReader::Next(std::string& line) {
+bool LineReader::NextLine(size_t& start, size_t& length) {
   if (file_ == nullptr) return false;
   size_t scanned = begin_;
   for (;;) {
@@ -121,9 +127,9 @@ bool LineReader::Next(std::string& line) {
         static_cast<const char*>(std::memchr(buffer_.data() + scanned, '\n', end_ - scanned));
     if (lf != nullptr) {
       size_t stop = lf - buffer_.data();
-      size_t length = stop - begin_;
+      start = begin_;
+      length = stop - begin_;
       if (length > 0 && buffer_[stop - 1] == '\r') --length;
-      line.assign(buffer_, begin_, length);
       begin_ = stop + 1;
       return true;
     }
@@ -132,8 +138,23 @@ bool LineReader::Next(std::string& line) {
     scanned += begin_;
   }
   if (begin_ == end_) return false;
-  line.assign(buffer_, begin_, end_ - begin_);
+  start = begin_;
+  length = end_ - begin_;
   begin_ = end_;
+  return true;
+}
+
+bool LineReader::Next(std::string& line) {
+  size_t start, length;
+  if (!NextLine(start, length)) return false;
+  line.assign(buffer_, start, length);
+  return true;
+}
+
+bool LineReader::Next(std::string_view& line) {
+  size_t start, length;
+  if (!NextLine(start, length)) return false;
+  line = std::string_view(buffer_.data() + start, length);
   return true;
 }
 

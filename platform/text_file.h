@@ -57,9 +57,13 @@ class LineReader {
   // The next line without its line end; false at the end of the file or on a read error.
   // A last line without a line end is returned like any other.
   bool Next(std::string& line);
+  // The same, as a view into the read buffer that stays valid until the next call.
+  bool Next(std::string_view& line);
 
  private:
   bool Fill();
+  // Finds the next line in the buffer: where it starts and how long it is.
+  bool NextLine(size_t& start, size_t& length);
 
   std::FILE* file_ = nullptr;
   std::string buffer_;

@@ -58,7 +58,7 @@ cULList* LoadPaths(cUnitList* UA, const std::string& path) {
     cUnitList* units = new cUnitList;
     ForEachItem(rest, [&](const SectionItem& item) {
       if (item.key != item::PLKEY) return;
-      cUnit* u = UA->SearchUnit(unitkey::KEY, item.value);
+      cUnit* u = UA->SearchUnit(unitkey::KEY, std::string(item.value));
       if (u->GetData(unitkey::TYPE) != nulltype::Null) units->Add(u);
     });
     if (units->count > 0) result->Add(units);

@@ -1,6 +1,7 @@
 #include "finishing/copy_symbol_images.h"
 
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -58,6 +59,13 @@ cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
   });
 }
 
+// Only a regular file (or a link to one) is an image: opening a named pipe waits for a writer
+// for ever, and a link to a device such as /dev/zero would be copied without end.
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return stat(platform::NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   platform::FileIdentity first, second;
   return platform::GetFileIdentity(a, first) && platform::GetFileIdentity(b, second) &&
@@ -94,7 +102,8 @@ int JnFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
     // the result tree) would empty it. It is already where it should be.
     if (SameFile(orgfpath, newfpath)) return 0;
     // The source is opened first, so that a source that cannot be read leaves the target.
-    std::ifstream in(platform::NativePath(orgfpath), std::ios::binary);
+    std::ifstream in;
+    if (IsRegularFile(orgfpath)) in.open(platform::NativePath(orgfpath), std::ios::binary);
     if (!in.is_open()) {
       TraceLog("copy 失敗");
       ReportFailedCopy(orgfpath, newfpath);

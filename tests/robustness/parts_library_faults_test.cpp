@@ -1,0 +1,191 @@
+// Parts libraries that cannot serve a lookup: a file that is no database, an empty file, a
+// missing file, a directory, a database without one of the tables or columns, a database that
+// another process holds locked, and a damaged one. CV_PinAssignACycIII is run as a process on a
+// design whose part is looked up: it ends normally, the design comes back with no datum lost
+// and none invented, and the library is not touched.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "tests/robustness/bounded_run.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using robustness::RunBounded;
+using testing_support::Crlf;
+using testing_support::FileExists;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::ToolRun;
+using testing_support::WriteFile;
+
+const char kTool[] = "CV_PinAssignACycIII";
+
+// An FPGA U1 (a model of the family, so it is looked up) with its pin A1.
+const char kDesign[] =
+    "\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1.A1,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U1,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n";
+
+// The design after a run in which no lookup found anything: the part has its object type, the
+// part and its pin carry the "stDBHIT" that the step sets before any lookup, the pass record is
+// added; no library column came in and no pin was added.
+const char kUnchangedDesign[] =
+    "\n"
+    "[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PSD_CV_PinAssignACycIII,VAL:PASSED,;\n"
+    "\n"
+    "\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:ObjectType,VAL:Part,;\n"
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1.A1,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U1,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
+    "\n"
+    "\n"
+    "\n"
+    "\n"
+    "\n";
+
+const char kU2c[] = "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n";
+const char kIcPin[] =
+    "CREATE TABLE lib_ic_pin (PMODEL TEXT, PIN TEXT, BANK TEXT, VREFB_GROUP TEXT, NAME TEXT,\n"
+    "  OP_FUNC TEXT, CFG_FUNC TEXT, DQSX8X9 TEXT, DQSX16X18 TEXT, DQSX32X36 TEXT, IOTYPE TEXT,\n"
+    "  SIG TEXT, LOGIC TEXT, VOLT TEXT);\n";
+// Rows that would give the pin A1 a bank and add the pin B1, were the library readable.
+const char kRows[] =
+    "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+    "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
+    "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n";
+
+// Runs `sql` in a new database at `path`.
+void MakeDatabase(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  std::string message = error != nullptr ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(result, SQLITE_OK) << message;
+}
+
+struct LibraryCase {
+  const char* name;
+  // Makes the library at the path; the run sees it as it is then.
+  std::function<void(const std::string& path)> make;
+};
+
+// Names the case in the test list, instead of its bytes.
+void PrintTo(const LibraryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BadLibrary : public ::testing::TestWithParam<LibraryCase> {};
+
+TEST_P(BadLibrary, TheDesignComesBackUnchangedAndTheLibraryUntouched) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(kDesign));
+  const std::string library = tmp / "library.db";
+  GetParam().make(library);
+  const bool existed = FileExists(library);
+  const std::string before = ReadFile(library);
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", library});
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+  EXPECT_EQ(FileExists(library), existed);
+  EXPECT_TRUE(ReadFile(library) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, BadLibrary,
+    ::testing::Values(
+        LibraryCase{"NotADatabase",
+                    [](const std::string& path) {
+                      std::string text;
+                      for (int i = 0; i < 200; ++i)
+                        text += "PMODEL,PIN,BANK\nC16,A1,1\n";
+                      WriteFile(path, text);
+                    }},
+        LibraryCase{"EmptyFile", [](const std::string& path) { WriteFile(path, ""); }},
+        LibraryCase{"Missing", [](const std::string&) {}},
+        LibraryCase{"Directory",
+                    [](const std::string& path) { std::filesystem::create_directory(path); }},
+        LibraryCase{"WithoutTheModelTable",
+                    [](const std::string& path) {
+                      MakeDatabase(path, std::string(kIcPin) +
+                                             "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) "
+                                             "VALUES ('C16', 'A1', '1');\n");
+                    }},
+        LibraryCase{"WithoutThePinTable",
+                    [](const std::string& path) {
+                      MakeDatabase(path,
+                                   std::string(kU2c) +
+                                       "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n");
+                    }},
+        LibraryCase{"WithoutAColumn",
+                    [](const std::string& path) {
+                      MakeDatabase(path, std::string(kU2c) +
+                                             "CREATE TABLE lib_ic_pin (PMODEL TEXT, PIN TEXT, "
+                                             "BANK TEXT);\n"
+                                             "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+                                             "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', '1');\n");
+                    }},
+        // The first page is a real database header; everything after it is overwritten.
+        LibraryCase{"Damaged",
+                    [](const std::string& path) {
+                      std::string sql = std::string(kU2c) + kIcPin + kRows;
+                      for (int i = 0; i < 300; ++i)
+                        sql += "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('X', 'P" +
+                               std::to_string(i) + "', '" + std::string(100, 'b') + "');\n";
+                      MakeDatabase(path, sql);
+                      std::string bytes = ReadFile(path);
+                      ASSERT_GT(bytes.size(), 4096u);
+                      for (size_t i = 4096; i < bytes.size(); ++i)
+                        bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
+                      WriteFile(path, bytes);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another process writes the library and holds it locked for the whole run: every lookup is
+// refused at once, none waits.
+TEST(LockedLibrary, EveryLookupIsRefusedAndTheToolEnds) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(kDesign));
+  const std::string library = tmp / "library.db";
+  MakeDatabase(library, std::string(kU2c) + kIcPin + kRows);
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(library.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; UPDATE lib_ic_pin SET BANK = '7';", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", library});
+
+  sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -114,7 +114,14 @@ void cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
 bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList*, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& path) {
-  bool saved = Guarded(kLoadSaveSignature, false, [&] {
+  // A save that fails without an exception is reported here; one that throws is reported by
+  // the handler itself, so the report is shown once either way.
+  bool thrown = false;
+  auto after_exception = [&] {
+    thrown = true;
+    return false;
+  };
+  bool saved = Guarded(kLoadSaveSignature, after_exception, [&] {
     // Written beside the target and moved over it at the end, so that a save that fails
     // part way leaves the earlier file as it was.
     platform::FileReplacement output(path);
@@ -131,7 +138,7 @@ bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
                    cUL2File::Save(AllResultList, kw::section::ARL, temporary, add);
     return written && output.Commit();
   });
-  if (!saved) ReportFailure(kLoadSaveSignature);
+  if (!saved && !thrown) ReportFailure(kLoadSaveSignature);
   return saved;
 }
 

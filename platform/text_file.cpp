@@ -59,17 +59,19 @@ FileReplacement::FileReplacement(const std::string& target) {
   char resolved[PATH_MAX];
   if (realpath(target_.c_str(), resolved) != nullptr) target_ = resolved;
   struct stat info;
-  if (stat(target_.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+  bool exists = stat(target_.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
     write_path_ = target_;
     return;
   }
   std::string pattern = target_ + ".tmp-XXXXXX";
   int fd = mkstemp(pattern.data());
   if (fd < 0) return;
-  // mkstemp makes the file private; give it the mode a newly written file would have.
+  // mkstemp makes the file private; give it the mode of the file it replaces, or the mode a
+  // newly written file would have.
   mode_t mask = umask(0);
   umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  fchmod(fd, exists && S_ISREG(info.st_mode) ? info.st_mode & 07777 : 0666 & ~mask);
   close(fd);
   write_path_ = pattern;
   temporary_ = true;

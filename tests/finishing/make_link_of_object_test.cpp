@@ -180,6 +180,21 @@ TEST(CV_MakeLinkOfObject, TheSameFileAsInputAndOutput) {
   EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"prj.txt"});
 }
 
+// The output replaces the earlier file through a temporary one; it keeps the earlier mode.
+TEST(CV_MakeLinkOfObject, AReplacedOutputKeepsItsMode) {
+  TempDir tmp;
+  WriteFile(tmp / "in.txt", Crlf(kBoard));
+  for (mode_t mode : {0600, 0640, 0755}) {
+    WriteFile(tmp / "out.txt", "earlier");
+    ASSERT_EQ(chmod((tmp / "out.txt").c_str(), mode), 0);
+    ASSERT_EQ(RunTool(kTool, {tmp / "in.txt", tmp / "out.txt"}).exit_code, 0);
+    struct stat info;
+    ASSERT_EQ(stat((tmp / "out.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_EQ(ReadFile(tmp / "out.txt"), Crlf(kBoardLinked));
+  }
+}
+
 TEST(CV_MakeLinkOfObject, AMissingInputGivesAFileWithOnlyThePassRecord) {
   TempDir tmp;
   ToolRun run = RunTool(kTool, {tmp / "none.txt", tmp / "out.txt"});

@@ -1,5 +1,6 @@
-// measure: runs a command and prints its wall-clock seconds and the peak resident memory of
-// the process in kilobytes, as "seconds kilobytes", on the error stream. The command's own
+// measure: runs a command and prints its wall-clock seconds, its processor seconds (user and
+// system) and the peak resident memory of the process in kilobytes, as "wall cpu kilobytes",
+// on the error stream. The command's own
 // output goes where measure's goes. Exits with the command's exit code.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   }
   clock_gettime(CLOCK_MONOTONIC, &stop);
   double seconds = (stop.tv_sec - start.tv_sec) + (stop.tv_nsec - start.tv_nsec) / 1e9;
-  std::fprintf(stderr, "%.6f %ld\n", seconds, usage.ru_maxrss);
+  double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+               usage.ru_stime.tv_usec / 1e6;
+  std::fprintf(stderr, "%.6f %.6f %ld\n", seconds, cpu, usage.ru_maxrss);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

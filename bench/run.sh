@@ -8,6 +8,9 @@
 #   bench/run.sh [N] [P] [runs]      defaults: 2500 parts, 8 pins, 5 runs
 #   CORVANE_BENCH_BUILD=dir          build directory (default build-bench-run); the boards and
 #                                    every output go below it
+#   CORVANE_BENCH_CLOCK=cpu|wall     what a second is (default cpu: the processor time of the
+#                                    process, user and system, which other work on a shared
+#                                    machine disturbs far less than the wall clock)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +18,11 @@ parts=${1:-2500}
 pins=${2:-8}
 runs=${3:-5}
 build=${CORVANE_BENCH_BUILD:-build-bench-run}
+clock=${CORVANE_BENCH_CLOCK:-cpu}
+if [ "$clock" != cpu ] && [ "$clock" != wall ]; then
+  echo "CORVANE_BENCH_CLOCK is cpu or wall" >&2
+  exit 2
+fi
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev)
 missing=()
@@ -67,23 +75,26 @@ operands() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Runs every tool $runs times on the board in $1, each after a cp of the data file; writes
-# "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to $1/times.
+# "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to $1/times, the seconds of
+# the chosen clock.
 run_board() {
   local dir=$1 tool r
   mkdir -p "$dir/out/site/HTML/DATA/IMAGES"
   : >"$dir/times"
   for ((r = 1; r <= runs; r++)); do
     for tool in "${tools[@]}"; do
-      read -r seconds kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
-      echo "cp:$tool $seconds $kb" >>"$dir/times"
+      read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
+      echo "cp:$tool $(seconds) $kb" >>"$dir/times"
       # shellcheck disable=SC2046
-      read -r seconds kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
+      read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
         $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
-      echo "$tool $seconds $kb" >>"$dir/times"
+      echo "$tool $(seconds) $kb" >>"$dir/times"
       rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
     done
   done
 }
+
+seconds() { if [ "$clock" = cpu ]; then echo "$cpu"; else echo "$wall"; fi; }
 
 stat_of() { awk -v t="$2" -v c="$3" '$1 == t { print $c }' "$1/times" | median; }
 
@@ -97,7 +108,7 @@ units_small=$(grep -c '^\[UL_\].*InfoNumber:0,' "$small/board.dat")
 units_large=$(grep -c '^\[UL_\].*InfoNumber:0,' "$large/board.dat")
 bytes_large=$(stat -c %s "$large/board.dat")
 
-echo "boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $runs runs each; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $runs runs each; load $(cut -d' ' -f1-3 /proc/loadavg)"
 run_board "$small"
 run_board "$large"
 
@@ -131,7 +142,7 @@ cat "$table"
   echo
   echo "\`bench/run.sh $parts $pins $runs\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of $parts and"
   echo "$((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data file is"
-  echo "$((bytes_large / 1000000)) MB). Seconds are wall-clock medians of $runs runs; each tool run follows a \`cp\`"
+  echo "$((bytes_large / 1000000)) MB). Seconds are medians of $runs runs, $clock time$( [ "$clock" = cpu ] && echo " (user + system)"); each tool run follows a \`cp\`"
   echo "of the same data file, and the ratio is against the median of those copies. Peak memory is"
   echo "the tool's maximum resident set. Targets: 4N/N <= 4.5, 4N/cp <= 100, peak/data file <= 10."
   echo

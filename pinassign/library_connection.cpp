@@ -10,11 +10,6 @@
 
 namespace {
 
-struct StatementCloser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
-
 void TraceResult(int code) {
   TraceLog("エラー処理:" + Int2String(code));
 }
@@ -36,7 +31,19 @@ LibraryConnection::LibraryConnection(const std::string& path) {
 }
 
 LibraryConnection::~LibraryConnection() {
+  for (auto& entry : statements_)
+    sqlite3_finalize(entry.second);
   sqlite3_close(db_);
+}
+
+bool LibraryConnection::IsOpen() const {
+  return open_result_ == SQLITE_OK;
+}
+
+LibraryConnection& LibraryRun::ForLookup() {
+  if (!connection_ || !connection_->IsOpen())
+    connection_ = std::make_unique<LibraryConnection>(path_);
+  return *connection_;
 }
 
 void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
@@ -46,15 +53,31 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     TraceResult(open_result_);
     return;
   }
-  sqlite3_stmt* prepared = nullptr;
-  int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr);
-  Statement statement(prepared);
-  if (result != SQLITE_OK) {
-    TraceResult(result);
-    return;
+  sqlite3_stmt* statement = nullptr;
+  auto kept = statements_.find(sql);
+  if (kept != statements_.end()) {
+    statement = kept->second;
+  } else {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr);
+    if (result != SQLITE_OK) {
+      sqlite3_finalize(prepared);
+      TraceResult(result);
+      return;
+    }
+    statement = statements_.emplace(sql, prepared).first->second;
   }
+  // Made ready for the next use however this one ends; a reset also ends the read.
+  struct Reset {
+    sqlite3_stmt* statement;
+    ~Reset() {
+      sqlite3_reset(statement);
+      sqlite3_clear_bindings(statement);
+    }
+  } reset{statement};
+  int result = SQLITE_OK;
   for (size_t i = 0; i < texts.size(); ++i) {
-    result = sqlite3_bind_text(statement.get(), static_cast<int>(i + 1), texts[i].data(),
+    result = sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].data(),
                                static_cast<int>(texts[i].size()), SQLITE_TRANSIENT);
     if (result != SQLITE_OK) {
       TraceResult(result);
@@ -62,14 +85,14 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     }
   }
   Row row;
-  while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    int columns = sqlite3_column_count(statement.get());
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    int columns = sqlite3_column_count(statement);
     row.assign(columns, std::nullopt);
     for (int column = 0; column < columns; ++column) {
-      const unsigned char* text = sqlite3_column_text(statement.get(), column);
+      const unsigned char* text = sqlite3_column_text(statement, column);
       if (text != nullptr)
         row[column].emplace(reinterpret_cast<const char*>(text),
-                            sqlite3_column_bytes(statement.get(), column));
+                            sqlite3_column_bytes(statement, column));
     }
     on_row(row);
   }

@@ -1,17 +1,22 @@
 // A read-only connection to the parts-library database, an SQLite file outside this system.
 //
-// Each lookup opens its own connection and closes it when done. A connection keeps nothing of
-// the queries it ran, so a run could hold one connection (and its prepared statements) for all
-// of its lookups and get the same rows.
+// A connection keeps nothing of the queries it ran but their prepared statements, so one
+// connection (LibraryRun) serves all the lookups of a pin-assignment run and gets the rows a
+// connection of each lookup's own would get, in the same order: on a large board, opening the
+// library, reading its pages again and preparing the statements for every pin cost more than
+// all the rest of the step.
 #ifndef CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 #define CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class LibraryConnection {
  public:
@@ -26,16 +31,35 @@ class LibraryConnection {
   LibraryConnection(const LibraryConnection&) = delete;
   LibraryConnection& operator=(const LibraryConnection&) = delete;
 
-  // Prepares `sql`, binds `texts` as text to its parameters ?1, ?2, ... and hands every result
-  // row to `on_row`, in the order SQLite returns them. A statement that does not prepare, or
-  // stepping that ends in an error, is traced as "エラー処理:" + the result code; the rows
-  // handed on before the error keep their effect. The statement is finalised in every case.
+  bool IsOpen() const;
+
+  // Prepares `sql` (once per connection: a statement is kept and reset for its next use),
+  // binds `texts` as text to its parameters ?1, ?2, ... and hands every result row to
+  // `on_row`, in the order SQLite returns them. A statement that does not prepare, or stepping
+  // that ends in an error, is traced as "エラー処理:" + the result code; the rows handed on
+  // before the error keep their effect.
   void ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
                   const std::function<void(const Row&)>& on_row);
 
  private:
   sqlite3* db_ = nullptr;
   int open_result_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+// The library connection of a run of lookups, opened at the first lookup and kept. A library
+// that did not open is opened anew at every lookup, as a connection of each lookup's own
+// would be, so that every lookup reports its own error line.
+class LibraryRun {
+ public:
+  explicit LibraryRun(const std::string& path) : path_(path) {}
+
+  // The connection for the next lookup.
+  LibraryConnection& ForLookup();
+
+ private:
+  std::string path_;
+  std::unique_ptr<LibraryConnection> connection_;
 };
 
 #endif

@@ -58,7 +58,14 @@ std::string ContainsPattern(const std::string& text) {
 
 void Add_Lib2RefUnit(cUnit* pin, const PinColumnKeys& keys, const std::string& db_path) {
   Guarded(kLookupSignature, [&] {
-    LibraryConnection library(db_path);
+    LibraryRun library(db_path);
+    Add_Lib2RefUnit(pin, keys, library);
+  });
+}
+
+void Add_Lib2RefUnit(cUnit* pin, const PinColumnKeys& keys, LibraryRun& run) {
+  Guarded(kLookupSignature, [&] {
+    LibraryConnection& library = run.ForLookup();
     std::string model = pin->GetData(kw::unitkey::MODEL);
     std::string pin_name = pin->GetData(kw::unitkey::PIN);
     library.ForEachRow(PinStatement(keys), {ContainsPattern(model), pin_name},
@@ -76,7 +83,14 @@ void Add_Lib2RefUnit(cUnit* pin, const PinColumnKeys& keys, const std::string& d
 void Add_Lib2RefUnit(cObject* part, cUnitList* UA, const PinColumnKeys& keys,
                      const std::string& db_path) {
   Guarded(kLookupSignature, [&] {
-    LibraryConnection library(db_path);
+    LibraryRun library(db_path);
+    Add_Lib2RefUnit(part, UA, keys, library);
+  });
+}
+
+void Add_Lib2RefUnit(cObject* part, cUnitList* UA, const PinColumnKeys& keys, LibraryRun& run) {
+  Guarded(kLookupSignature, [&] {
+    LibraryConnection& library = run.ForLookup();
     std::string model = part->unit->GetData(kw::unitkey::MODEL);
     library.ForEachRow(PartStatement(keys), {model}, [&](const LibraryConnection::Row& row) {
       if (!row[0]) return;  // names no pin

@@ -18,6 +18,8 @@ const char kNotFitted[] = "0";
 
 bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::string& db_path) {
   return Guarded(kStepSignature, false, [&] {
+    // One connection for every lookup of the run, opened at the first.
+    LibraryRun library(db_path);
     for (cObject* object : *ObjectList) {
       std::string model = object->unit->GetData(kw::unitkey::MODEL);
       std::string imp = object->unit->GetData(kw::unitkey::IMP);
@@ -25,7 +27,7 @@ bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::str
       if (object->GetObjectType() != kw::objtype::Part) continue;
       std::string package_key;  // not used by this step
       if (!cACycIII::judge(ACycIII_PartPattern, model, package_key)) continue;
-      Add_Lib2Object(object, UA, db_path);
+      Add_Lib2Object(object, UA, library);
     }
     return true;
   });
@@ -33,13 +35,20 @@ bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::str
 
 void Add_Lib2Object(cObject* part, cUnitList* UA, const std::string& db_path) {
   Guarded(kStepSignature, [&] {
+    LibraryRun library(db_path);
+    Add_Lib2Object(part, UA, library);
+  });
+}
+
+void Add_Lib2Object(cObject* part, cUnitList* UA, LibraryRun& library) {
+  Guarded(kStepSignature, [&] {
     part->unit->SetData(kw::statuskey::stDBHIT, kw::judge::OK);
     for (cUnit* unit : *part->units) {
       if (unit->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;
       unit->SetData(kw::statuskey::stDBHIT, kw::judge::OK);
-      Add_Lib2RefUnit(unit, ACycIII_PinColumnKeys, db_path);
+      Add_Lib2RefUnit(unit, ACycIII_PinColumnKeys, library);
     }
-    Add_Lib2RefUnit(part, UA, ACycIII_PinColumnKeys, db_path);
+    Add_Lib2RefUnit(part, UA, ACycIII_PinColumnKeys, library);
   });
 }
 

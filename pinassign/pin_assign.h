@@ -14,6 +14,7 @@
 #include "model/frame.h"
 #include "model/object.h"
 #include "model/unit.h"
+#include "pinassign/library_connection.h"
 
 // The step: Add_Lib2Object on every accepted part, in object-list order. True; false after a
 // caught failure, when the objects not yet visited are left alone.
@@ -22,6 +23,8 @@ bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::str
 // Marks `part` and its pin units, runs the pin-form lookup on each pin unit and then the
 // part-form lookup on the part, which appends the library's further pins to `UA`.
 void Add_Lib2Object(cObject* part, cUnitList* UA, const std::string& db_path);
+// The same with the library connection of the whole run.
+void Add_Lib2Object(cObject* part, cUnitList* UA, LibraryRun& library);
 
 // The pin-assignment deliverable named `name`; its operand is the parts-library database file.
 // Both pin-assignment tools are this one program under two names.

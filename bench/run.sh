@@ -74,22 +74,27 @@ operands() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Runs every tool $runs times on the board in $1, each after a cp of the data file; writes
-# "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to $1/times, the seconds of
-# the chosen clock.
-run_board() {
-  local dir=$1 tool r
-  mkdir -p "$dir/out/site/HTML/DATA/IMAGES"
-  : >"$dir/times"
+# Runs every tool $runs times on each board directory given, each run right after a cp of the
+# data file, and writes "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to the
+# board's "times", the seconds of the chosen clock. The boards take turns tool by tool, so that
+# other work on the machine weighs on both alike.
+run_boards() {
+  local dir tool r
+  for dir in "$@"; do
+    mkdir -p "$dir/out/site/HTML/DATA/IMAGES"
+    : >"$dir/times"
+  done
   for ((r = 1; r <= runs; r++)); do
     for tool in "${tools[@]}"; do
-      read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
-      echo "cp:$tool $(seconds) $kb" >>"$dir/times"
-      # shellcheck disable=SC2046
-      read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
-        $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
-      echo "$tool $(seconds) $kb" >>"$dir/times"
-      rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
+      for dir in "$@"; do
+        read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
+        echo "cp:$tool $(seconds) $kb" >>"$dir/times"
+        # shellcheck disable=SC2046
+        read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
+          $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
+        echo "$tool $(seconds) $kb" >>"$dir/times"
+        rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
+      done
     done
   done
 }
@@ -109,8 +114,7 @@ units_large=$(grep -c '^\[UL_\].*InfoNumber:0,' "$large/board.dat")
 bytes_large=$(stat -c %s "$large/board.dat")
 
 echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $runs runs each; load $(cut -d' ' -f1-3 /proc/loadavg)"
-run_board "$small"
-run_board "$large"
+run_boards "$small" "$large"
 
 table=$(mktemp)
 failed=0

@@ -23,7 +23,7 @@ std::string CheckDataFile(const std::string& bytes, const std::string& dir);
 
 // Line 1 the page location, line 2 the title, line 3 the column spec, line 4 the rule unit
 // (fields act, category, value, again and again; an empty line for no rule), every further
-// line a unit (fields category, value, ...). Make_Cols gives the columns the spec names;
+// line a unit (fields category, value, ...). Make_Cols gives the columns the column spec names;
 // MakeTableDevice never fails, and it writes one row per unit that passes the rule.
 std::string CheckUnitTable(const std::string& bytes);
 

@@ -1,4 +1,4 @@
-// The HTML unit table against its definition: the columns of the spec, every cell rule, and
+// The HTML unit table against its definition: the columns of the column spec, every cell rule, and
 // one row for each unit that passes the rule.
 #include <algorithm>
 
@@ -101,12 +101,12 @@ std::string CheckUnitTable(const std::string& bytes) {
   cJnColAll* cols = new cJnColAll;
   cJnTableUA::Make_Cols(cols, spec);
   if (cols->count != static_cast<int>(columns.size()))
-    return "Make_Cols made another number of columns than the spec names";
+    return "Make_Cols made another number of columns than the column spec names";
   size_t c = 0;
   for (cUnit* col : *cols) {
     if (col->count != 2 || col->GetData("TC_NAME") != columns[c].header ||
         col->GetData("TC_VALUE") != columns[c].key)
-      return "a column of Make_Cols differs from its item of the spec";
+      return "a column of Make_Cols differs from its item of the column spec";
     ++c;
   }
 

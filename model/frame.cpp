@@ -5,6 +5,7 @@
 
 #include "model/keywords.h"
 #include "model/project.h"
+#include "platform/heap.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int RunStepTool(const StepTool& tool, int argc, char** argv) {
   const std::string input = argv[1];
   const std::string output = argv[2];
   const std::vector<std::string> operands(argv + 3, argv + 1 + needed);
+  platform::PreferHugePages();
 
   ProjectRoots roots;
   roots.PrjParam = new cUnit;

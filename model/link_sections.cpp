@@ -138,7 +138,7 @@ cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::stri
             if (item.key != kw::item::PLKEY) return;
             // A key that no unit has would give a placeholder of "TYPE" "NULL", which is never
             // part of a path; so is a unit of the array whose "TYPE" is "NULL".
-            cUnit* u = keys.Find(std::string(item.value));
+            cUnit* u = keys.Find(item.value);
             if (u != nullptr && u->GetData(kw::unitkey::TYPE) != kw::nulltype::Null) units->Add(u);
           });
           if (units->count > 0) AdoptList(result, units);  // new: no copy of it is needed

@@ -1,5 +1,6 @@
 #include "model/project.h"
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -22,7 +23,8 @@ constexpr const char* kLoadSaveSignature = "cPrjCtrl::Load_SysLibIndex()";
 // costs no walk of the whole list per pin. For a path A, B, ..., Y, Z the entry (A, B) holds
 // it as it is and the entry (Z, Y) holds it to be turned; each entry keeps the order of the
 // path list, and a path that fits both tests of one pin stands in one entry twice, as it is
-// first.
+// first. The entries are an open-addressed table over one array of uses, which a lookup
+// reaches in a slot or two where a map of vectors would chase three nodes.
 class PathEnds {
  public:
   struct Use {
@@ -31,27 +33,78 @@ class PathEnds {
   };
 
   explicit PathEnds(cULList* PathList) {
-    for (cUnitList* path : *PathList) {
-      if (path->count < 2) continue;
-      cULPart* head = path->first->next;
-      uses_[{head->unit, head->next->unit}].push_back({path, false});
-      uses_[{path->last->unit, path->last->prev->unit}].push_back({path, true});
+    size_t capacity = 16;
+    while (capacity < 4 * static_cast<size_t>(PathList->count))
+      capacity *= 2;
+    slots_.resize(capacity);
+    mask_ = capacity - 1;
+    // Two passes over the ends: the first counts the uses of each entry, the second puts them
+    // in place, in path-list order.
+    ForEachEnd(PathList, [&](cUnit* a, cUnit* b, const Use&) { ++Entry(a, b).count; });
+    size_t next = 0;
+    for (Slot& slot : slots_) {
+      slot.first = next;
+      next += slot.count;
+      slot.count = 0;
     }
+    uses_.resize(next);
+    ForEachEnd(PathList, [&](cUnit* a, cUnit* b, const Use& use) {
+      Slot& slot = Entry(a, b);
+      uses_[slot.first + slot.count++] = use;
+    });
   }
 
-  // The uses of paths that leave `object_unit` through `pin_unit`, in path-list order.
-  const std::vector<Use>* Leaving(cUnit* object_unit, cUnit* pin_unit) const {
-    auto hit = uses_.find({object_unit, pin_unit});
-    return hit != uses_.end() ? &hit->second : nullptr;
+  // The uses of paths that leave `object_unit` through `pin_unit`, in path-list order; empty
+  // when there are none.
+  std::pair<const Use*, const Use*> Leaving(cUnit* object_unit, cUnit* pin_unit) const {
+    for (size_t i = Hash(object_unit, pin_unit) & mask_; slots_[i].a != nullptr;
+         i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.a == object_unit && slot.b == pin_unit) {
+        const Use* first = uses_.data() + slot.first;
+        return {first, first + slot.count};
+      }
+    }
+    return {nullptr, nullptr};
   }
 
  private:
-  struct PairHash {
-    size_t operator()(const std::pair<cUnit*, cUnit*>& ends) const {
-      return std::hash<cUnit*>()(ends.first) * 31 + std::hash<cUnit*>()(ends.second);
-    }
+  struct Slot {
+    cUnit* a = nullptr;  // null: the slot is free
+    cUnit* b = nullptr;
+    size_t first = 0;
+    size_t count = 0;
   };
-  std::unordered_map<std::pair<cUnit*, cUnit*>, std::vector<Use>, PairHash> uses_;
+
+  template <typename OnEnd>
+  static void ForEachEnd(cULList* PathList, OnEnd&& on_end) {
+    for (cUnitList* path : *PathList) {
+      if (path->count < 2) continue;
+      cULPart* head = path->first->next;
+      on_end(head->unit, head->next->unit, Use{path, false});
+      on_end(path->last->unit, path->last->prev->unit, Use{path, true});
+    }
+  }
+
+  static size_t Hash(cUnit* a, cUnit* b) {
+    uint64_t mixed = reinterpret_cast<uintptr_t>(a) * 0x9E3779B97F4A7C15ull ^
+                     reinterpret_cast<uintptr_t>(b) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>(mixed ^ (mixed >> 29));
+  }
+
+  // The slot of (a, b), taken when it is new.
+  Slot& Entry(cUnit* a, cUnit* b) {
+    size_t i = Hash(a, b) & mask_;
+    while (slots_[i].a != nullptr && (slots_[i].a != a || slots_[i].b != b))
+      i = (i + 1) & mask_;
+    slots_[i].a = a;
+    slots_[i].b = b;
+    return slots_[i];
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  std::vector<Use> uses_;
 };
 
 // Objects with more pins than this find a unit's pin through a map rather than a walk.
@@ -74,17 +127,18 @@ void AttachPaths(cObject* o, const PathEnds& ends) {
   };
 
   for (cUnit* c : *o->units) {
+    // Most units have no path leaving through them: the table answers before their data.
+    auto [first_use, last_use] = ends.Leaving(o->unit, c);
+    if (first_use == last_use) continue;
     if (c->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;
-    const std::vector<PathEnds::Use>* uses = ends.Leaving(o->unit, c);
-    if (uses == nullptr) continue;
     cPin* pin = pin_of(c);
     // Every gathered unit has a pin; a unit without one would only get a pin in no list.
     if (pin == nullptr || pin->paths->count != 0) continue;
-    for (const PathEnds::Use& use : *uses) {
-      if (use.reversed) {
-        AdoptList(pin->paths, CopyUAOrderReplace(use.path));  // a new list: no copy of it
+    for (const PathEnds::Use* use = first_use; use != last_use; ++use) {
+      if (use->reversed) {
+        AdoptList(pin->paths, CopyUAOrderReplace(use->path));  // a new list: no copy of it
       } else {
-        pin->paths->Add(use.path);
+        pin->paths->Add(use->path);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "model/keywords.h"
 #include "model/section_file.h"
 #include "model/strings.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -114,9 +115,32 @@ std::string cUL2File::Text(cUnit* u, int unit_num, const std::string& tag) {
   });
 }
 
+namespace {
+
+// Renders the units of `ul` after `out`, calling `rendered(out)` after each unit. A unit
+// whose rendering fails leaves nothing, as Text of that unit would give the empty text.
+template <typename AfterUnit>
+void AppendUnitList(std::string& out, cUnitList* ul, const std::string& tag,
+                    AfterUnit&& rendered) {
+  std::string head;
+  int number = 0;
+  for (cUnit* u : *ul) {
+    size_t mark = out.size();
+    bool whole = Guarded("cUL2File::Text(cUnit *u, int unit_num)", false, [&] {
+      SetListHead(head, tag, number);
+      AppendUnitRecord(out, u, head);
+      return true;
+    });
+    if (!whole) out.resize(mark);
+    ++number;
+    rendered(out);
+  }
+}
+
+}  // namespace
+
 // The units are rendered straight into one buffer of the section's exact size (and room for
-// the line end the writer adds), as the unit array of a large board is most of the file. A
-// unit whose rendering fails leaves nothing, as Text of that unit would give the empty text.
+// the line end the writer adds), as the unit array of a large board is most of the file.
 std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
   return Guarded("cUL2File::Text(cUnitList *ul)", std::string(), [&] {
     std::string head;
@@ -128,26 +152,44 @@ std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
     }
     std::string out;
     out.reserve(size);
-    number = 0;
-    for (cUnit* u : *ul) {
-      size_t mark = out.size();
-      bool rendered = Guarded("cUL2File::Text(cUnit *u, int unit_num)", false, [&] {
-        SetListHead(head, tag, number);
-        AppendUnitRecord(out, u, head);
-        return true;
-      });
-      if (!rendered) out.resize(mark);
-      ++number;
-    }
+    AppendUnitList(out, ul, tag, [](std::string&) {});
     return out;
   });
 }
 
+// Appended to the file in pieces as the units are rendered, so that the text of a large unit
+// array is never held whole; what the Text of the list gives, and the same line end after it.
+// A rendering that reports a failure takes back what it appended, as the section is then not
+// written at all.
 bool cUL2File::Save(cUnitList* ul, const std::string& tag, const std::string& path,
                     const std::string& mode) {
   constexpr const char* kSignature = "cUL2File::Text(cUnitList *ul)";
+  if (mode != "add") {
+    return Guarded(kSignature, false, [&] {
+      return SaveRendered(path, mode, kSignature, [&] { return Text(ul, tag); });
+    });
+  }
   return Guarded(kSignature, false, [&] {
-    return SaveRendered(path, mode, kSignature, [&] { return Text(ul, tag); });
+    constexpr size_t kPiece = 1 << 16;
+    int failures = ReportedFailures();
+    platform::TextFileAppender file(path);
+    if (!file.IsOpen()) return false;
+    std::string piece;
+    piece.reserve(2 * kPiece);
+    bool written = Guarded(kSignature, false, [&] {
+      AppendUnitList(piece, ul, tag, [&](std::string& out) {
+        if (out.size() < kPiece) return;
+        file.Write(out);
+        out.clear();
+      });
+      piece += '\n';
+      return file.Write(piece);
+    });
+    if (!written || ReportedFailures() != failures) {
+      file.Abandon();
+      return false;
+    }
+    return file.Close();
   });
 }
 

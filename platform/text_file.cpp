@@ -48,6 +48,40 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append) 
   return std::fclose(file) == 0 && written;
 }
 
+TextFileAppender::TextFileAppender(const std::string& path) {
+  file_ = std::fopen(NativePath(path).c_str(), "ab");
+  if (file_ == nullptr) return;
+  // In append mode the position is only defined once it is set to the end. A pipe or a
+  // device has none: what is written to it cannot be taken back.
+  start_ = std::fseek(file_, 0, SEEK_END) == 0 ? std::ftell(file_) : -1;
+}
+
+TextFileAppender::~TextFileAppender() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool TextFileAppender::Write(std::string_view text) {
+  if (file_ == nullptr || failed_) return false;
+  failed_ = !WriteWithCrLf(file_, text);
+  return !failed_;
+}
+
+bool TextFileAppender::Close() {
+  if (file_ == nullptr) return false;
+  bool written = std::fflush(file_) == 0 && !failed_;
+  written = std::fclose(file_) == 0 && written;
+  file_ = nullptr;
+  return written;
+}
+
+void TextFileAppender::Abandon() {
+  if (file_ == nullptr) return;
+  std::fflush(file_);
+  if (start_ >= 0 && ftruncate(fileno(file_), start_) != 0) failed_ = true;
+  std::fclose(file_);
+  file_ = nullptr;
+}
+
 bool TruncateFile(const std::string& path) {
   std::FILE* file = std::fopen(NativePath(path).c_str(), "wb");
   if (file == nullptr) return false;

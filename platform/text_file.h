@@ -17,6 +17,31 @@ namespace platform {
 // whole text cannot be written and closed.
 bool WriteTextFile(const std::string& path, std::string_view text, bool append);
 
+// Appends text to a file in pieces, each line feed as CR LF, for a text too large to be
+// built whole first. What was appended can be taken back as long as the file is open.
+class TextFileAppender {
+ public:
+  // Opens the file to append to; a file that cannot be opened leaves the appender closed.
+  explicit TextFileAppender(const std::string& path);
+  ~TextFileAppender();
+  TextFileAppender(const TextFileAppender&) = delete;
+  TextFileAppender& operator=(const TextFileAppender&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // False once anything could not be written.
+  bool Write(std::string_view text);
+  // Closes the file; false when it was not open or anything failed to be written.
+  bool Close();
+  // Cuts the file back to the length it had when opened (a pipe or device is left as it is),
+  // and closes it.
+  void Abandon();
+
+ private:
+  std::FILE* file_ = nullptr;
+  long start_ = 0;
+  bool failed_ = false;
+};
+
 // Creates the file empty, or cuts it to zero length. False when it cannot be opened.
 bool TruncateFile(const std::string& path);
 

@@ -102,12 +102,27 @@ TEST(SectionSave, AddCreatesAMissingFileAndAnEmptySectionIsOneEmptyLine) {
   EXPECT_EQ(ReadFile(tmp / "prj.txt"), "\r\n\r\n");
 }
 
+// An added unit array is written in pieces as it is rendered; the pieces must join to the
+// list's text, also across a unit that a piece boundary would cut.
+TEST(SectionSave, AnAddedUnitArrayLargerThanAPieceIsItsTextWhole) {
+  cUnitList* list = new cUnitList;
+  for (int i = 0; i < 3000; ++i)
+    list->Add(MakeUnit({{"TYPE", "Pin"}, {"KEY", "U" + std::to_string(i) + "-1"}, {"NAME", ""}}));
+  std::string text = cUL2File::Text(list, "[UL_]");
+  ASSERT_GT(text.size(), 3u << 16);
+  TempDir tmp;
+  WriteFile(tmp / "prj.txt", "old\r\n");
+  EXPECT_TRUE(cUL2File::Save(list, "[UL_]", tmp / "prj.txt", "add"));
+  EXPECT_EQ(ReadFile(tmp / "prj.txt"), "old\r\n" + Crlf(text + "\n"));
+}
+
 TEST(SectionSave, AFileThatCannotBeOpenedIsPassedOverWithoutAReport) {
   TempDir tmp;
   CapturedErrorBoxes boxes;
   Console console = CaptureConsole([&] {
     cUnit2File::Save(MakeUnit({{"K", "v"}}), "[PP_]", tmp / "missing/prj.txt", "add");
     cUL2File::Save(MakeList({MakeUnit({{"K", "v"}})}), "[UL_]", tmp / "missing/prj.txt", "");
+    cUL2File::Save(MakeList({MakeUnit({{"K", "v"}})}), "[UL_]", tmp / "missing/prj.txt", "add");
   });
   EXPECT_TRUE(boxes.Texts().empty());
   EXPECT_EQ(console.err, "");

@@ -1,0 +1,53 @@
+// Appending a text in pieces: line ends, taking back, and a file that cannot be opened.
+#include <gtest/gtest.h>
+
+#include "platform/text_file.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+TEST(TextFileAppender, AppendsThePiecesWithCrLfAfterWhatTheFileHeld) {
+  TempDir tmp;
+  WriteFile(tmp / "f.txt", "old\r\n");
+  platform::TextFileAppender file(tmp / "f.txt");
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_TRUE(file.Write("a\nb"));
+  EXPECT_TRUE(file.Write("c\n\n"));
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(ReadFile(tmp / "f.txt"), "old\r\na\r\nbc\r\n\r\n");
+}
+
+TEST(TextFileAppender, AbandonCutsTheFileBackToWhatItHeld) {
+  for (const std::string& before : {std::string(), std::string("old\r\n")}) {
+    TempDir tmp;
+    if (!before.empty()) WriteFile(tmp / "f.txt", before);
+    platform::TextFileAppender file(tmp / "f.txt");
+    ASSERT_TRUE(file.IsOpen());
+    // More than any stream buffer, so that some of it has reached the file.
+    EXPECT_TRUE(file.Write(std::string(1 << 20, 'x') + "\n"));
+    file.Abandon();
+    EXPECT_EQ(ReadFile(tmp / "f.txt"), before);
+    EXPECT_FALSE(file.Close());
+  }
+}
+
+TEST(TextFileAppender, AFileThatCannotBeOpenedTakesNothing) {
+  TempDir tmp;
+  platform::TextFileAppender file(tmp / "missing/f.txt");
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_FALSE(file.Write("a\n"));
+  EXPECT_FALSE(file.Close());
+}
+
+TEST(TextFileAppender, AFullDeviceFailsTheClose) {
+  platform::TextFileAppender file("/dev/full");
+  if (!file.IsOpen()) GTEST_SKIP() << "no /dev/full here";
+  file.Write(std::string(1 << 20, 'x'));
+  EXPECT_FALSE(file.Close());
+}
+
+}  // namespace

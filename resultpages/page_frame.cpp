@@ -30,25 +30,46 @@ bool ShownInSideMenu(const cUnit* unit) {
 
 }  // namespace
 
+namespace {
+
+constexpr char kInnerOpen[] = "<div id = \"inner\">\n";
+constexpr char kInnerClose[] = "<div class=\"clear\">\n<hr/>\n</div>\n</div>\n";
+constexpr char kMainOpen[] = "<div id = \"mainWrap\">\n";
+constexpr char kSideOpen[] = "<div id = \"sideWrap\">\n";
+constexpr char kColumnClose[] = "</div>\n";
+
+// The document before and after the body.
+void AppendDocumentHead(std::string& page, const std::string& title, const std::string& location) {
+  page += kHeadOpen;
+  if (!IsDataPage(location)) page += kw::dirname::DATA;
+  page += kw::pagefile::style1_css;
+  page += kHeadClose;
+  page += "<title>" + title + "</title>\n";
+  page += "<body>\n";
+  page += "<div id = \"wrap\">\n";
+  page += "<div id=\"header\"><h1>" + title + "</h1></div><br>\n";
+}
+
+void AppendDocumentFoot(std::string& page) {
+  page += std::string("<div id=\"footer\">") + kNotice + "</div>\n";
+  page += "</div>\n";
+  page += "</body>\n";
+  page += "</html>\n";
+}
+
+constexpr size_t kFrameBytes = 1024;  // more than the frame's own texts
+
+}  // namespace
+
 std::string PStr_Header(const std::string& body, const std::string& title,
                         const std::string& location, bool fHTML) {
   return Guarded("string PStr_Header(cPin* p, bool fHTML)", std::string(), [&] {
     if (!fHTML) return std::string();
     std::string page;
-    page.reserve(body.size() + 2 * title.size() + 512);
-    page += kHeadOpen;
-    if (!IsDataPage(location)) page += kw::dirname::DATA;
-    page += kw::pagefile::style1_css;
-    page += kHeadClose;
-    page += "<title>" + title + "</title>\n";
-    page += "<body>\n";
-    page += "<div id = \"wrap\">\n";
-    page += "<div id=\"header\"><h1>" + title + "</h1></div><br>\n";
+    page.reserve(body.size() + 2 * title.size() + kFrameBytes);
+    AppendDocumentHead(page, title, location);
     page += body;
-    page += std::string("<div id=\"footer\">") + kNotice + "</div>\n";
-    page += "</div>\n";
-    page += "</body>\n";
-    page += "</html>\n";
+    AppendDocumentFoot(page);
     return page;
   });
 }
@@ -56,21 +77,21 @@ std::string PStr_Header(const std::string& body, const std::string& title,
 std::string HTML_InnerHeader(const std::string& x, bool fHTML) {
   return Guarded("string HTML_InnerHeader(bool fHTML)", std::string(), [&] {
     if (!fHTML) return std::string();
-    return "<div id = \"inner\">\n" + x + "<div class=\"clear\">\n<hr/>\n</div>\n</div>\n";
+    return kInnerOpen + x + kInnerClose;
   });
 }
 
 std::string HTML_MainHeader(const std::string& x, bool fHTML) {
   return Guarded("string HTML_MainHeader(bool fHTML)", std::string(), [&] {
     if (!fHTML) return std::string();
-    return "<div id = \"mainWrap\">\n" + x + "</div>\n";
+    return kMainOpen + x + kColumnClose;
   });
 }
 
 std::string HTML_SideHeader(const std::string& x, bool fHTML) {
   return Guarded("string HTML_SideHeader(bool fHTML)", std::string(), [&] {
     if (!fHTML) return std::string();
-    return "<div id = \"sideWrap\">\n" + x + "</div>\n";
+    return kSideOpen + x + kColumnClose;
   });
 }
 
@@ -119,12 +140,27 @@ std::string HTML_Ret(bool fHTML) {
                  [&] { return std::string(fHTML ? "<br>\n" : "\n"); });
 }
 
+// PStr_Header(HTML_InnerHeader(HTML_MainHeader(body) + HTML_SideHeader(menu))), built in
+// one buffer: the body of a large board's page is tens of megabytes, and each wrapper would
+// copy it once more.
 std::string ComposePage(const std::string& body, cUnitList* UA, const std::string& title,
                         const std::string& location) {
-  std::string main = HTML_MainHeader(body, true);
-  std::string side = HTML_SideHeader(HTML_SideMenu(UA, true, location), true);
-  std::string inner = HTML_InnerHeader(main + side, true);
-  return PStr_Header(inner, title, location, true);
+  std::string menu = HTML_SideMenu(UA, true, location);
+  return Guarded("string PStr_Header(cPin* p, bool fHTML)", std::string(), [&] {
+    std::string page;
+    page.reserve(body.size() + menu.size() + 2 * title.size() + kFrameBytes);
+    AppendDocumentHead(page, title, location);
+    page += kInnerOpen;
+    page += kMainOpen;
+    page += body;
+    page += kColumnClose;
+    page += kSideOpen;
+    page += menu;
+    page += kColumnClose;
+    page += kInnerClose;
+    AppendDocumentFoot(page);
+    return page;
+  });
 }
 
 cPageFile::cPageFile(const std::string& path) : path_(path), cleared_(result_file_clear(path)) {}

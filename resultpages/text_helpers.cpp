@@ -12,10 +12,11 @@ bool result_file_clear(const std::string& fn) {
 
 // No handler of its own: a failure here is left to the caller's.
 bool OutTxtRet(const std::string& fn, const std::string& txt, bool fHTML) {
-  std::string text = txt;
-  if (fHTML) text += "<br>";
-  text += '\n';
-  return platform::WriteTextFile(fn, text, /*append=*/true);
+  // Appended in two pieces: a page is not copied to have its end added.
+  platform::TextFileAppender file(fn);
+  file.Write(txt);
+  file.Write(fHTML ? "<br>\n" : "\n");
+  return file.Close();
 }
 
 void ReportUnwritableFile(const std::string& path) {

@@ -84,9 +84,10 @@ void OutTXT_ObjectListTop(cUnitList* UA, const std::string& path) {
     TraceLog("void OutTXT_ObjectListTop(cPrjData* pd)");
     cPageFile page_file(path);
     std::string br = HTML_Ret(true);
-    std::string body = br + br;
     MakePathTermsIconsAll(UA);
-    body += cTable::MakeTableDevice(UA, nullptr, kw::location::RDATA, kStatusTitle, kStatusColumns);
+    // The table is most of the page: it takes the two breaks in front rather than being copied.
+    std::string body = br + br +
+        cTable::MakeTableDevice(UA, nullptr, kw::location::RDATA, kStatusTitle, kStatusColumns);
     body += br + br;
     page_file.Write(ComposePage(body, UA, kPageTitle, kw::location::RDATA));
   });

@@ -22,6 +22,19 @@ std::string PlainFileName(const std::string& path) {
   return native;
 }
 
+// The rows of a query beyond which they are not kept: a lookup that matches much of the
+// library is rare, and keeping it for every pin could hold the library many times over.
+constexpr size_t kKeptRowsAtMost = 256;
+
+// The statement and its texts as one key; each part carries its length, as a text may hold
+// any byte.
+std::string AnswerKey(const std::string& sql, const std::vector<std::string>& texts) {
+  std::string key = Int2String(static_cast<int>(sql.size())) + ":" + sql;
+  for (const std::string& text : texts)
+    key += Int2String(static_cast<int>(text.size())) + ":" + text;
+  return key;
+}
+
 }  // namespace
 
 LibraryConnection::LibraryConnection(const std::string& path) {
@@ -51,6 +64,12 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
   // A connection that did not open takes no statement: it fails as preparing would.
   if (open_result_ != SQLITE_OK) {
     TraceResult(open_result_);
+    return;
+  }
+  std::string answer_key = AnswerKey(sql, texts);
+  if (auto answer = answers_.find(answer_key); answer != answers_.end()) {
+    for (const Row& row : answer->second)
+      on_row(row);
     return;
   }
   sqlite3_stmt* statement = nullptr;
@@ -84,6 +103,8 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
       return;
     }
   }
+  std::vector<Row> rows;
+  bool keep = true;
   Row row;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     int columns = sqlite3_column_count(statement);
@@ -94,7 +115,17 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
         row[column].emplace(reinterpret_cast<const char*>(text),
                             sqlite3_column_bytes(statement, column));
     }
+    if (keep && rows.size() < kKeptRowsAtMost) {
+      rows.push_back(row);
+    } else if (keep) {
+      keep = false;
+      rows.clear();
+    }
     on_row(row);
   }
-  if (result != SQLITE_DONE) TraceResult(result);
+  if (result != SQLITE_DONE) {
+    TraceResult(result);
+    return;
+  }
+  if (keep) answers_.emplace(std::move(answer_key), std::move(rows));
 }

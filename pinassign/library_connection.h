@@ -1,10 +1,12 @@
 // A read-only connection to the parts-library database, an SQLite file outside this system.
 //
-// A connection keeps nothing of the queries it ran but their prepared statements, so one
-// connection (LibraryRun) serves all the lookups of a pin-assignment run and gets the rows a
-// connection of each lookup's own would get, in the same order: on a large board, opening the
-// library, reading its pages again and preparing the statements for every pin cost more than
-// all the rest of the step.
+// A connection keeps the prepared statements of the queries it ran and the rows of each query
+// that ended well, so one connection (LibraryRun) serves all the lookups of a pin-assignment
+// run and gets the rows a connection of each lookup's own would get, in the same order: on a
+// large board, opening the library, reading its pages again and preparing the statements for
+// every pin cost more than all the rest of the step, and the many pins of one model and pin
+// name would each scan the pin table again. The library is opened read-only and read as it is
+// at the run's start.
 #ifndef CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 #define CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 
@@ -37,7 +39,8 @@ class LibraryConnection {
   // binds `texts` as text to its parameters ?1, ?2, ... and hands every result row to
   // `on_row`, in the order SQLite returns them. A statement that does not prepare, or stepping
   // that ends in an error, is traced as "エラー処理:" + the result code; the rows handed on
-  // before the error keep their effect.
+  // before the error keep their effect. The same query with the same texts again gets the
+  // rows of the first time from memory, unless that one ended in an error or had many rows.
   void ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
                   const std::function<void(const Row&)>& on_row);
 
@@ -45,6 +48,8 @@ class LibraryConnection {
   sqlite3* db_ = nullptr;
   int open_result_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  // The rows of each query that ended well, by the query and its texts.
+  std::unordered_map<std::string, std::vector<Row>> answers_;
 };
 
 // The library connection of a run of lookups, opened at the first lookup and kept. A library

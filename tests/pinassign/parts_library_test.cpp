@@ -350,3 +350,38 @@ TEST_F(PartsLibraryTest, TheLibraryPathIsAFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+// One run answers a lookup it made before from memory; each answer must be what a lookup of
+// its own connection gets, also for a lookup with more rows than are kept.
+TEST_F(PartsLibraryTest, ARunAnswersEveryRepeatedLookupAsAConnectionOfItsOwn) {
+  std::string many_models;
+  for (int i = 0; i < 300; ++i)
+    many_models += "INSERT INTO lib_u2c VALUES ('WIDE-" + std::to_string(i) + "', 'W');\n";
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n" + PinRow("C16", "A1", kFullColumns) +
+      PinRow("C16", "B1", kNullColumns) + many_models +
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('W', 'A1', '7');\n");
+  const std::vector<std::pair<std::string, std::string>> lookups = {
+      {"EP3C16", "A1"}, {"EP3C16", "B1"}, {"EP3C25", "A1"}, {"WIDE", "A1"}, {"", "A1"}};
+
+  LibraryRun run(library);
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [model, pin_name] : lookups) {
+      cUnit* shared = MakeUnit({{"MODEL", model}, {"PIN", pin_name}});
+      cUnit* own = MakeUnit({{"MODEL", model}, {"PIN", pin_name}});
+      Add_Lib2RefUnit(shared, ACycIII_PinColumnKeys, run);
+      Add_Lib2RefUnit(own, ACycIII_PinColumnKeys, library);
+      EXPECT_EQ(DataOf(shared), DataOf(own)) << model << " " << pin_name << " round " << round;
+    }
+    for (const std::string model : {"EP3C16", "EP3C25"}) {
+      cUnitList shared_UA, own_UA;
+      Add_Lib2RefUnit(Part(model, {}), &shared_UA, ACycIII_PinColumnKeys, run);
+      Add_Lib2RefUnit(Part(model, {}), &own_UA, ACycIII_PinColumnKeys, library);
+      EXPECT_EQ(DataOfAll(shared_UA), DataOfAll(own_UA)) << model << " round " << round;
+    }
+  }
+}
+
+}  // namespace

@@ -71,9 +71,16 @@ cPin::cPin(cUnit* unit) {
   });
 }
 
+cPin cPinList::SharedSentinel() {
+  // Built on first use and never on the heap, for the reason of cUnitList's sentinel unit.
+  static cUnit unit;
+  static cULList paths;
+  static cUnitList units;
+  return cPin(&unit, &paths, &units);
+}
+
 cPinList::cPinList() {
-  first = last = nullptr;
-  Guarded("cPinList::cPinList()", [&] { first = last = new cPin; });
+  first = last = &sentinel_;
 }
 
 void cPinList::Add(cPin* p) {

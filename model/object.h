@@ -63,12 +63,19 @@ class cPin {
   cUnitList* units;  // never filled or read
   cPin* prev = nullptr;
   cPin* next = nullptr;
+
+ private:
+  friend class cPinList;
+  cPin(cUnit* unit, cULList* paths, cUnitList* units) : unit(unit), paths(paths), units(units) {}
 };
 
 // The pins of one object.
 class cPinList {
  public:
   cPinList();
+  // The sentinel lives in the list.
+  cPinList(const cPinList&) = delete;
+  cPinList& operator=(const cPinList&) = delete;
 
   // Appends a new pin that shares `p`'s unit and lists.
   void Add(cPin* p);
@@ -82,6 +89,13 @@ class cPinList {
   cPin* first;
   cPin* last;
   int count = 0;
+
+ private:
+  // Nothing reads or changes a sentinel pin, so all sentinels share one empty unit and two
+  // empty lists: a large board has an object for every part and net, and a unit and lists of
+  // each sentinel's own would be a fifth of its memory.
+  static cPin SharedSentinel();
+  cPin sentinel_ = SharedSentinel();
 };
 
 // A part or net of the design.

@@ -49,7 +49,7 @@ class cConList {
 };
 
 // A gathered unit of an object, with the paths that start or end at it.
-class cPin {
+class cPin : public ModelNode {
  public:
   cPin();
   // Shares the unit and lists of `src`.
@@ -70,7 +70,7 @@ class cPin {
 };
 
 // The pins of one object.
-class cPinList {
+class cPinList : public ModelNode {
  public:
   cPinList();
   // The sentinel lives in the list.
@@ -99,7 +99,7 @@ class cPinList {
 };
 
 // A part or net of the design.
-class cObject {
+class cObject : public ModelNode {
  public:
   cObject();
   // An object of `unit`, with new empty lists.

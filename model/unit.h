@@ -13,9 +13,10 @@
 #include <unordered_map>
 
 #include "model/list_walk.h"
+#include "model/node_arena.h"
 
 // One datum of a unit.
-class cInfo {
+class cInfo : public ModelNode {
  public:
   // Note the order: act first.
   cInfo(const std::string& act, const std::string& cat, const std::string& val);
@@ -32,7 +33,7 @@ class cInfo {
 };
 
 // A unit: a part, pin, net, file entry, rule, result row or the project parameters.
-class cUnit {
+class cUnit : public ModelNode {
  public:
   cUnit();
   // Units are shared by pointer between lists; a copy would share its data nodes too.
@@ -70,7 +71,7 @@ class cUnit {
 };
 
 // A node of a unit list.
-class cULPart {
+class cULPart : public ModelNode {
  public:
   explicit cULPart(cUnit* unit) : unit(unit) {}
 
@@ -80,7 +81,7 @@ class cULPart {
 };
 
 // A named list of unit pointers.
-class cUnitList {
+class cUnitList : public ModelNode {
  public:
   cUnitList();
   explicit cUnitList(cUnitList* prev);
@@ -129,7 +130,7 @@ class cUnitList {
 };
 
 // A list of unit lists: the path list and the rule list.
-class cULList {
+class cULList : public ModelNode {
  public:
   cULList();
 

@@ -76,23 +76,26 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 # Runs every tool $runs times on each board directory given, each run right after a cp of the
 # data file, and writes "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to the
-# board's "times", the seconds of the chosen clock. The boards take turns tool by tool, so that
-# other work on the machine weighs on both alike.
+# board's "times", the seconds of the chosen clock. The runs of one tool on one board follow
+# each other, after one run that is not counted: on a virtual machine that hands free memory
+# back to its host, memory a run touches first costs far more than memory a run just before
+# it gave back, so runs that took turns between the boards would have the small board live
+# in the large board's memory and the large board pay for new memory every time.
 run_boards() {
   local dir tool r
   for dir in "$@"; do
     mkdir -p "$dir/out/site/HTML/DATA/IMAGES"
     : >"$dir/times"
   done
-  for ((r = 1; r <= runs; r++)); do
-    for tool in "${tools[@]}"; do
-      for dir in "$@"; do
+  for tool in "${tools[@]}"; do
+    for dir in "$@"; do
+      for ((r = 0; r <= runs; r++)); do
         read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
-        echo "cp:$tool $(seconds) $kb" >>"$dir/times"
+        ((r > 0)) && echo "cp:$tool $(seconds) $kb" >>"$dir/times"
         # shellcheck disable=SC2046
         read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
           $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
-        echo "$tool $(seconds) $kb" >>"$dir/times"
+        ((r > 0)) && echo "$tool $(seconds) $kb" >>"$dir/times"
         rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
       done
     done

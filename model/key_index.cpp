@@ -1,8 +1,20 @@
 #include "model/key_index.h"
 
+#include <cstring>
 #include <functional>
 
 #include "model/keywords.h"
+
+std::string_view KeyIndex::KeyOf(const cUnit* u) {
+  const cInfo* datum = u->Find(kw::unitkey::KEY);
+  return datum != nullptr ? std::string_view(datum->val) : kw::missing::NotHit;
+}
+
+bool KeyIndex::Holds(const Slot& slot, uint64_t hash, std::string_view key) {
+  if (slot.hash != hash) return false;
+  if (slot.size == kLongKey) return KeyOf(slot.unit) == key;
+  return slot.size == key.size() && std::memcmp(slot.text, key.data(), key.size()) == 0;
+}
 
 KeyIndex::KeyIndex(cUnitList* list) {
   size_t capacity = 16;
@@ -11,22 +23,40 @@ KeyIndex::KeyIndex(cUnitList* list) {
   slots_.resize(capacity);
   mask_ = capacity - 1;
   for (cUnit* u : *list) {
-    const cInfo* datum = u->Find(kw::unitkey::KEY);
-    std::string_view key = datum != nullptr ? std::string_view(datum->val) : kw::missing::NotHit;
+    std::string_view key = KeyOf(u);
     uint64_t hash = std::hash<std::string_view>()(key);
     size_t i = hash & mask_;
-    while (slots_[i].unit != nullptr &&
-           (slots_[i].hash != hash || slots_[i].key != key))
+    while (slots_[i].unit != nullptr && !Holds(slots_[i], hash, key))
       i = (i + 1) & mask_;
-    if (slots_[i].unit == nullptr) slots_[i] = {hash, key, u};  // the first unit keeps a key
+    Slot& slot = slots_[i];
+    if (slot.unit != nullptr) continue;  // the first unit keeps a key
+    slot.hash = hash;
+    slot.unit = u;
+    slot.null_type = u->GetData(kw::unitkey::TYPE) == kw::nulltype::Null;
+    if (key.size() <= kInlineKey) {
+      slot.size = static_cast<uint8_t>(key.size());
+      std::memcpy(slot.text, key.data(), key.size());
+    } else {
+      slot.size = kLongKey;
+    }
   }
 }
 
-cUnit* KeyIndex::Find(std::string_view key) const {
+const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
   uint64_t hash = std::hash<std::string_view>()(key);
   for (size_t i = hash & mask_; slots_[i].unit != nullptr; i = (i + 1) & mask_)
-    if (slots_[i].hash == hash && slots_[i].key == key) return slots_[i].unit;
+    if (Holds(slots_[i], hash, key)) return &slots_[i];
   return nullptr;
+}
+
+cUnit* KeyIndex::Find(std::string_view key) const {
+  const Slot* slot = SlotOf(key);
+  return slot != nullptr ? slot->unit : nullptr;
+}
+
+cUnit* KeyIndex::FindTyped(std::string_view key) const {
+  const Slot* slot = SlotOf(key);
+  return slot != nullptr && !slot->null_type ? slot->unit : nullptr;
 }
 
 cUnit* KeyIndex::SearchUnit(const std::string& key) const {

@@ -21,17 +21,29 @@ class KeyIndex {
 
   // The first unit whose "KEY" datum equals `key`, or null.
   cUnit* Find(std::string_view key) const;
+  // Find, for a unit that is then taken only when its "TYPE" is not "NULL": null also for
+  // such a unit. The index knows the type, so the unit's data need not be read again.
+  cUnit* FindTyped(std::string_view key) const;
   // Find, or on a miss what SearchUnit gives: a new unit with "TYPE" = "NULL" in no list.
   cUnit* SearchUnit(const std::string& key) const;
 
  private:
-  // An open-addressed table: a lookup of a large board's key touches one slot and the key's
-  // text, where a node-based map would chase a bucket and a node first.
+  // An open-addressed table whose slots hold short keys themselves: a lookup of a large
+  // board's key touches one slot, where a node-based map would chase a bucket, a node and the
+  // key's text in the unit.
+  static constexpr size_t kInlineKey = 14;
   struct Slot {
     uint64_t hash = 0;
-    std::string_view key;
     cUnit* unit = nullptr;  // null: the slot is free
+    uint8_t size = 0;       // of the key, or kLongKey: the unit's own "KEY" text is compared
+    char text[kInlineKey] = {};
+    bool null_type = false;  // the unit's "TYPE" is "NULL"
   };
+  static constexpr uint8_t kLongKey = 0xff;
+
+  static std::string_view KeyOf(const cUnit* u);
+  static bool Holds(const Slot& slot, uint64_t hash, std::string_view key);
+  const Slot* SlotOf(std::string_view key) const;
   std::vector<Slot> slots_;
   size_t mask_ = 0;
 };

@@ -123,13 +123,18 @@ bool cPath2File::Save(cULList* ull, const std::string& tag, const std::string& p
 cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::string& path) {
   return Guarded(
       "cCon2File::Text(cUnit *u)", [] { return new cULList; },
+      [&] { return Load(KeyIndex(UA), tag, path); });
+}
+
+cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag, const std::string& path) {
+  return Guarded(
+      "cCon2File::Text(cUnit *u)", [] { return new cULList; },
       [&] {
         SectionReader reader(path, tag);
         if (!reader.IsOpen()) {
           std::cerr << "cPath2File失敗" << std::endl;
           return new cULList;
         }
-        KeyIndex keys(UA);
         cULList* result = new cULList;
         std::string_view rest;
         while (reader.NextLine(rest)) {
@@ -138,8 +143,7 @@ cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::stri
             if (item.key != kw::item::PLKEY) return;
             // A key that no unit has would give a placeholder of "TYPE" "NULL", which is never
             // part of a path; so is a unit of the array whose "TYPE" is "NULL".
-            cUnit* u = keys.Find(item.value);
-            if (u != nullptr && u->GetData(kw::unitkey::TYPE) != kw::nulltype::Null) units->Add(u);
+            if (cUnit* u = keys.FindTyped(item.value)) units->Add(u);
           });
           if (units->count > 0) AdoptList(result, units);  // new: no copy of it is needed
         }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/object.h"
+#include "model/key_index.h"
 #include "model/unit.h"
 
 std::string Bool2String(bool flag);
@@ -39,6 +40,8 @@ class cPath2File {
   // Resolves every "PLKEY" to the first unit of `UA` with that "KEY"; keys that match no unit
   // are dropped, and a path left without units gives no path.
   static cULList* Load(cUnitList* UA, const std::string& tag, const std::string& path);
+  // The same with the key index of the unit array.
+  static cULList* Load(const KeyIndex& keys, const std::string& tag, const std::string& path);
 };
 
 class cULL2File {

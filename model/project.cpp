@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,6 +108,58 @@ class PathEnds {
   std::vector<Use> uses_;
 };
 
+// Units gathered under keys, each key's units in the order they were added, all in one
+// array rather than a vector of each key's own.
+template <typename Key>
+class Grouped {
+ public:
+  using Members = std::pair<cUnit* const*, cUnit* const*>;
+
+  explicit Grouped(size_t expected) {
+    ids_.reserve(expected);
+    added_.reserve(expected);
+  }
+
+  void Add(const Key& key, cUnit* unit) {
+    auto [entry, is_new] = ids_.try_emplace(key, static_cast<uint32_t>(ids_.size()));
+    added_.push_back({entry->second, unit});
+  }
+
+  // Puts the units in place; after the last Add, before the first Of.
+  void Seal() {
+    std::vector<size_t> next(ids_.size() + 1, 0);
+    for (const auto& [id, unit] : added_)
+      ++next[id + 1];
+    for (size_t id = 1; id < next.size(); ++id)
+      next[id] += next[id - 1];
+    starts_ = next;
+    units_.resize(added_.size());
+    for (const auto& [id, unit] : added_)
+      units_[next[id]++] = unit;
+    added_ = {};
+  }
+
+  // The units of `key` in the order they were added; an empty range for a key never added.
+  Members Of(const Key& key) const {
+    auto entry = ids_.find(key);
+    if (entry == ids_.end()) return {nullptr, nullptr};
+    return {units_.data() + starts_[entry->second], units_.data() + starts_[entry->second + 1]};
+  }
+
+ private:
+  std::unordered_map<Key, uint32_t> ids_;
+  std::vector<std::pair<uint32_t, cUnit*>> added_;
+  std::vector<size_t> starts_;
+  std::vector<cUnit*> units_;
+};
+
+// The text of the first datum of `cat`, or "NotHit", as a view of the unit's own text: what
+// GetData gives, without a copy.
+std::string_view TextOf(const cUnit* u, const char* cat) {
+  const cInfo* datum = u->Find(cat);
+  return datum != nullptr ? std::string_view(datum->val) : kw::missing::NotHit;
+}
+
 // Objects with more pins than this find a unit's pin through a map rather than a walk.
 constexpr int kPinMapFrom = 16;
 
@@ -156,8 +209,9 @@ void cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
     MoveUnits(FileList, cUL2File::Load(kw::section::FL, path));
     MoveUnits(UA, cUL2File::Load(kw::section::UL, path));
     MoveConnections(CA, cCon2File::Load(kw::section::CL, path));
-    LinkCA2UA(UA, CA);
-    MoveLists(PathList, cPath2File::Load(UA, kw::section::PL, path));
+    KeyIndex keys(UA);  // UA stays as it is until the paths are read
+    LinkCA2UA(keys, CA);
+    MoveLists(PathList, cPath2File::Load(keys, kw::section::PL, path));
     MoveObjects(ObjectList, Make_ObjectList(UA, CA));
     MoveLists(RuleList, cULL2File::Load(kw::section::RL, path));
     cPL2OL::_link(ObjectList, PathList);
@@ -202,8 +256,11 @@ bool ClearPrjFile(const std::string& path) {
 }
 
 void LinkCA2UA(cUnitList* UA, cConList* CA) {
+  Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] { LinkCA2UA(KeyIndex(UA), CA); });
+}
+
+void LinkCA2UA(const KeyIndex& keys, cConList* CA) {
   Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] {
-    KeyIndex keys(UA);
     for (cCon* c : *CA) {
       c->A = keys.SearchUnit(c->keyA);
       c->B = keys.SearchUnit(c->keyB);
@@ -217,16 +274,19 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
       [&] {
         TraceLog("Make_ObjectList");
         // The units of each part by "DEVKEY", and the far ends of each unit's connections, both
-        // in list order: what a walk of UA per part and of CA per net would gather.
-        std::unordered_map<std::string, std::vector<cUnit*>> part_members;
+        // in list order: what a walk of UA per part and of CA per net would gather. The
+        // "DEVKEY" texts are read where the units hold them; no unit changes here.
+        Grouped<std::string_view> part_members(static_cast<size_t>(UA->count));
         for (cUnit* v : *UA)
           if (v->GetData(kw::unitkey::TYPE) != kw::unittype::Ref)
-            part_members[v->GetData(kw::unitkey::DEVKEY)].push_back(v);
-        std::unordered_map<cUnit*, std::vector<cUnit*>> far_ends;
+            part_members.Add(TextOf(v, kw::unitkey::DEVKEY), v);
+        part_members.Seal();
+        Grouped<cUnit*> far_ends(2 * static_cast<size_t>(CA->count));
         for (cCon* c : *CA) {
-          far_ends[c->A].push_back(c->B);
-          if (c->B != c->A) far_ends[c->B].push_back(c->A);
+          far_ends.Add(c->A, c->B);
+          if (c->B != c->A) far_ends.Add(c->B, c->A);
         }
+        far_ends.Seal();
 
         cObjectList* result = new cObjectList;
         for (cUnit* u : *UA) {
@@ -236,23 +296,19 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
           // The object and each pin are added as copies that share their lists, so the
           // originals can live here.
           cObject o(u);
-          const std::vector<cUnit*>* members = nullptr;
+          Grouped<std::string_view>::Members members;
           if (part) {
             o.SetObjectType(kw::objtype::Part);
-            auto hit = part_members.find(u->GetData(kw::unitkey::KEY));
-            if (hit != part_members.end()) members = &hit->second;
+            members = part_members.Of(TextOf(u, kw::unitkey::KEY));
           } else {
             o.SetObjectType(kw::objtype::Net);
             o.units->Add(u);
-            auto hit = far_ends.find(u);
-            if (hit != far_ends.end()) members = &hit->second;
+            members = far_ends.Of(u);
           }
-          if (members != nullptr) {
-            for (cUnit* v : *members) {
-              o.units->Add(v);
-              cPin pin(v);
-              o.pins->Add(&pin);
-            }
+          for (cUnit* const* v = members.first; v != members.second; ++v) {
+            o.units->Add(*v);
+            cPin pin(*v);
+            o.pins->Add(&pin);
           }
           result->Add(&o);
         }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "model/key_index.h"
 #include "model/object.h"
 #include "model/unit.h"
 
@@ -37,6 +38,8 @@ bool ClearPrjFile(const std::string& path);
 // Binds both ends of every connection to the first unit of `UA` with the end's key, or to a
 // new placeholder unit of "TYPE" "NULL" when none has it.
 void LinkCA2UA(cUnitList* UA, cConList* CA);
+// The same with the key index of `UA`, which the load shares with the path reader.
+void LinkCA2UA(const KeyIndex& keys, cConList* CA);
 
 class cPathList2Object {
  public:

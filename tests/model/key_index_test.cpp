@@ -1,0 +1,76 @@
+// The key index: the unit a walk of the list finds first, for keys of every length.
+#include "model/key_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/model/model_fixtures.h"
+
+namespace {
+
+using model_fixtures::MakeList;
+using model_fixtures::MakeUnit;
+
+TEST(KeyIndex, FindsWhatTheWalkFindsFirst) {
+  const std::string keys[] = {"",
+                              "U1",
+                              std::string("N\0ul", 4),
+                              "ABCDEFGHIJKLMN",   // as long as a slot holds
+                              "ABCDEFGHIJKLMNO",  // one byte longer
+                              "ABCDEFGHIJKLMNP",
+                              std::string(300, 'k')};
+  cUnitList* list = new cUnitList;
+  for (const std::string& key : keys)
+    list->Add(MakeUnit({{"TYPE", "Pin"}, {"KEY", key}}));
+  for (const std::string& key : keys)
+    list->Add(MakeUnit({{"TYPE", "Pin"}, {"KEY", key}, {"NAME", "later"}}));
+  list->Add(MakeUnit({{"TYPE", "Net"}}));  // no "KEY": found as "NotHit"
+  list->Add(MakeUnit({{"TYPE", "Net"}, {"KEY", "NotHit"}}));
+
+  KeyIndex index(list);
+  const std::string lookups[] = {"",
+                                 "U1",
+                                 std::string("N\0ul", 4),
+                                 std::string("N\0um", 4),
+                                 "N",
+                                 "ABCDEFGHIJKLMN",
+                                 "ABCDEFGHIJKLMNO",
+                                 "ABCDEFGHIJKLMNP",
+                                 "ABCDEFGHIJKLMNOP",
+                                 std::string(300, 'k'),
+                                 std::string(299, 'k'),
+                                 "NotHit",
+                                 "u1"};
+  for (const std::string& key : lookups) {
+    cUnit* walked = nullptr;
+    for (cUnit* u : *list) {
+      if (u->GetData("KEY") == key) {
+        walked = u;
+        break;
+      }
+    }
+    EXPECT_EQ(index.Find(key), walked) << "key of " << key.size() << " bytes: " << key;
+    EXPECT_EQ(index.FindTyped(key), walked) << "key of " << key.size() << " bytes: " << key;
+  }
+}
+
+TEST(KeyIndex, FindTypedPassesOverAFirstUnitOfTypeNull) {
+  cUnit* placeholder = MakeUnit({{"TYPE", "NULL"}, {"KEY", "R1"}});
+  cUnit* later = MakeUnit({{"TYPE", "Ref"}, {"KEY", "R1"}});
+  cUnit* long_key = MakeUnit({{"TYPE", "NULL"}, {"KEY", std::string(40, 'r')}});
+  KeyIndex index(MakeList({placeholder, later, long_key}));
+  EXPECT_EQ(index.Find("R1"), placeholder);
+  EXPECT_EQ(index.FindTyped("R1"), nullptr) << "the first unit keeps the key, as in a walk";
+  EXPECT_EQ(index.Find(std::string(40, 'r')), long_key);
+  EXPECT_EQ(index.FindTyped(std::string(40, 'r')), nullptr);
+  EXPECT_EQ(index.SearchUnit("R2")->GetData("TYPE"), "NULL");
+}
+
+TEST(KeyIndex, AnEmptyListFindsNothing) {
+  KeyIndex index(new cUnitList);
+  EXPECT_EQ(index.Find("NotHit"), nullptr);
+  EXPECT_EQ(index.FindTyped(""), nullptr);
+}
+
+}  // namespace

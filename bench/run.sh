@@ -5,7 +5,7 @@
 # memory against the data file. The table also goes to bench/results.md. Exits with 1 when a
 # target is missed: time(4N)/time(N) <= 4.5, time <= 100 x cp, peak memory <= 10 x data file.
 #
-#   bench/run.sh [N] [P] [runs]      defaults: 2500 parts, 8 pins, 5 runs
+#   bench/run.sh [N] [P] [runs]      defaults: 2500 parts, 8 pins, 9 runs
 #   CORVANE_BENCH_BUILD=dir          build directory (default build-bench-run); the boards and
 #                                    every output go below it
 #   CORVANE_BENCH_CLOCK=cpu|wall     what a second is (default cpu: the processor time of the
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 parts=${1:-2500}
 pins=${2:-8}
-runs=${3:-5}
+runs=${3:-9}
 build=${CORVANE_BENCH_BUILD:-build-bench-run}
 clock=${CORVANE_BENCH_CLOCK:-cpu}
 if [ "$clock" != cpu ] && [ "$clock" != wall ]; then
@@ -78,9 +78,9 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # data file, and writes "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to the
 # board's "times", the seconds of the chosen clock. The runs of one tool on one board follow
 # each other, after one run that is not counted: on a virtual machine that hands free memory
-# back to its host, memory a run touches first costs far more than memory a run just before
-# it gave back, so runs that took turns between the boards would have the small board live
-# in the large board's memory and the large board pay for new memory every time.
+# back to its host, memory that a run touches first costs far more than memory a run just
+# gave back, so runs that took turns between the boards would have the small board live in
+# the large board's memory and the large board pay for new memory every time.
 run_boards() {
   local dir tool r
   for dir in "$@"; do
@@ -149,7 +149,7 @@ cat "$table"
   echo
   echo "\`bench/run.sh $parts $pins $runs\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of $parts and"
   echo "$((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data file is"
-  echo "$((bytes_large / 1000000)) MB). Seconds are medians of $runs runs, $clock time$( [ "$clock" = cpu ] && echo " (user + system)"); each tool run follows a \`cp\`"
+  echo "$((bytes_large / 1000000)) MB). Seconds are medians of $runs runs after an uncounted one, $clock time$( [ "$clock" = cpu ] && echo " (user + system)"); each tool run follows a \`cp\`"
   echo "of the same data file, and the ratio is against the median of those copies. Peak memory is"
   echo "the tool's maximum resident set. Targets: 4N/N <= 4.5, 4N/cp <= 100, peak/data file <= 10."
   echo

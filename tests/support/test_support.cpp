@@ -1,14 +1,18 @@
 #include "tests/support/test_support.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/encoding.h"
 
@@ -79,6 +83,13 @@ std::string SourceDir() {
 
 ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
                 const std::string& path_prefix) {
+  RunOptions options;
+  options.path_prefix = path_prefix;
+  return RunTool(name, args, options);
+}
+
+ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
+                const RunOptions& options) {
   TempDir capture;
   std::string out_path = capture / "out";
   std::string err_path = capture / "err";
@@ -94,8 +105,8 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
   std::vector<std::string> env_words;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
-    if (!path_prefix.empty() && entry.rfind("PATH=", 0) == 0)
-      entry = "PATH=" + path_prefix + ":" + entry.substr(5);
+    if (!options.path_prefix.empty() && entry.rfind("PATH=", 0) == 0)
+      entry = "PATH=" + options.path_prefix + ":" + entry.substr(5);
     env_words.push_back(entry);
   }
   std::vector<char*> envp;
@@ -110,14 +121,39 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  ToolRun run;
-  pid_t child;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // The file-size limit is inherited by the child; the test's own limit is put back at once.
+  struct rlimit own;
+  getrlimit(RLIMIT_FSIZE, &own);
+  if (options.max_file_bytes >= 0) {
+    struct rlimit child = own;
+    child.rlim_cur = static_cast<rlim_t>(options.max_file_bytes);
+    setrlimit(RLIMIT_FSIZE, &child);
   }
+  pid_t child;
+  int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  if (options.max_file_bytes >= 0) setrlimit(RLIMIT_FSIZE, &own);
   posix_spawn_file_actions_destroy(&actions);
+
+  ToolRun run;
+  if (spawned == 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+    int status = 0;
+    for (;;) {
+      pid_t done = waitpid(child, &status, options.seconds > 0 ? WNOHANG : 0);
+      if (done == child) {
+        run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        break;
+      }
+      if (done < 0) break;
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        run.exit_code = -1;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
   run.out = ReadFile(out_path);
   run.err = ReadFile(err_path);
   return run;

@@ -56,8 +56,17 @@ struct ToolRun {
   std::string err;  // error stream
 };
 
+// How a tool run is set up beyond its arguments.
+struct RunOptions {
+  std::string path_prefix;        // put in front of PATH for the run, when given
+  int seconds = 0;                // killed past this time (exit_code -1); 0: no limit
+  long long max_file_bytes = -1;  // the largest file the tool may write; -1: no limit
+};
+
 // Runs the built tool `name` (from $CORVANE_BIN) with `args`, waits, and returns what it did.
-// `path_prefix`, when given, is put in front of PATH for the run.
+ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
+                const RunOptions& options);
+// The same with only a PATH prefix.
 ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
                 const std::string& path_prefix = "");
 

@@ -24,20 +24,7 @@ if [ "$clock" != cpu ] && [ "$clock" != wall ]; then
   exit 2
 fi
 
-packages=(cmake ninja-build g++ pkg-config libsqlite3-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "missing packages (run as root to install them): ${missing[*]}" >&2
-    exit 1
-  fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/install_packages.sh cmake ninja-build g++ pkg-config libsqlite3-dev >&2
 
 tools=(CV_PinAssignACycIII CV_PinAssign CV_OutTXTAllResultListHTML CV_OutTXTUnitListTop
   CV_AddColFilter CV_CopySymbolImageFile CV_OutputCSS CV_MakeLinkOfSymbol CV_MakeResultDir

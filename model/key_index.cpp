@@ -49,6 +49,10 @@ const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
   return nullptr;
 }
 
+void KeyIndex::Prefetch(std::string_view key) const {
+  __builtin_prefetch(&slots_[std::hash<std::string_view>()(key) & mask_]);
+}
+
 cUnit* KeyIndex::Find(std::string_view key) const {
   const Slot* slot = SlotOf(key);
   return slot != nullptr ? slot->unit : nullptr;

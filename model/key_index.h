@@ -26,6 +26,9 @@ class KeyIndex {
   cUnit* FindTyped(std::string_view key) const;
   // Find, or on a miss what SearchUnit gives: a new unit with "TYPE" = "NULL" in no list.
   cUnit* SearchUnit(const std::string& key) const;
+  // Starts loading the slot where a lookup of `key` begins, for a caller that knows its next
+  // keys: on a large board each lookup is a cache miss, and misses started early overlap.
+  void Prefetch(std::string_view key) const;
 
  private:
   // An open-addressed table whose slots hold short keys themselves: a lookup of a large

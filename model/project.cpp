@@ -55,6 +55,11 @@ class PathEnds {
     });
   }
 
+  // Starts loading the slot where Leaving(object_unit, pin_unit) looks first.
+  void Prefetch(cUnit* object_unit, cUnit* pin_unit) const {
+    __builtin_prefetch(&slots_[Hash(object_unit, pin_unit) & mask_]);
+  }
+
   // The uses of paths that leave `object_unit` through `pin_unit`, in path-list order; empty
   // when there are none.
   std::pair<const Use*, const Use*> Leaving(cUnit* object_unit, cUnit* pin_unit) const {
@@ -179,6 +184,9 @@ void AttachPaths(cObject* o, const PathEnds& ends) {
     return nullptr;
   };
 
+  // The lookups of one object's units are started together, so that their misses overlap.
+  for (cUnit* c : *o->units)
+    ends.Prefetch(o->unit, c);
   for (cUnit* c : *o->units) {
     // Most units have no path leaving through them: the table answers before their data.
     auto [first_use, last_use] = ends.Leaving(o->unit, c);
@@ -261,7 +269,20 @@ void LinkCA2UA(cUnitList* UA, cConList* CA) {
 
 void LinkCA2UA(const KeyIndex& keys, cConList* CA) {
   Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] {
+    // The keys of a connection some places ahead are prefetched, so that the index's cache
+    // misses overlap rather than follow each other.
+    constexpr int kAhead = 8;
+    cCon* ahead = CA->first->next;
+    for (int i = 0; i < kAhead && ahead != nullptr; ++i, ahead = ahead->next) {
+      keys.Prefetch(ahead->keyA);
+      keys.Prefetch(ahead->keyB);
+    }
     for (cCon* c : *CA) {
+      if (ahead != nullptr) {
+        keys.Prefetch(ahead->keyA);
+        keys.Prefetch(ahead->keyB);
+        ahead = ahead->next;
+      }
       c->A = keys.SearchUnit(c->keyA);
       c->B = keys.SearchUnit(c->keyB);
     }

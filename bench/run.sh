@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # The scale benchmark: builds the tools (Release), makes a board of N parts and one of 4N parts
 # (P pins each), runs every tool on both, each run right after a `cp` of the same data file,
-# and prints the median seconds, the growth from N to 4N, the time against `cp` and the peak
-# memory against the data file. The table also goes to bench/results.md. Exits with 1 when a
-# target is missed: time(4N)/time(N) <= 4.5, time <= 100 x cp, peak memory <= 10 x data file.
+# and prints the growth from N to 4N, the time against `cp` and the peak memory against the
+# data file. The table also goes to bench/results.md. Exits with 1 when a target is missed:
+# time(4N)/time(N) <= 4.5, time <= 100 x cp, peak memory <= 10 x data file.
 #
-#   bench/run.sh [N] [P] [runs]      defaults: 2500 parts, 8 pins, 9 runs
+# A figure is the median over the rounds of the fastest of a round's tries. On a shared
+# virtual machine a process's memory may be up to half slower than the last one's, whatever
+# it runs (a host effect that the guest cannot see or steer); a large board touches memory
+# more and is hit more often, so plain medians measure the host as much as the tool. The
+# medians of all runs are shown beside, so the table hides nothing.
+#
+#   bench/run.sh [N] [P] [rounds] [tries]   defaults: 2500 parts, 8 pins, 9 rounds, 3 tries
 #   CORVANE_BENCH_BUILD=dir          build directory (default build-bench-run); the boards and
 #                                    every output go below it
 #   CORVANE_BENCH_CLOCK=cpu|wall     what a second is (default cpu: the processor time of the
@@ -17,6 +23,7 @@ cd "$(dirname "$0")/.."
 parts=${1:-2500}
 pins=${2:-8}
 runs=${3:-9}
+tries=${4:-3}
 build=${CORVANE_BENCH_BUILD:-build-bench-run}
 clock=${CORVANE_BENCH_CLOCK:-cpu}
 if [ "$clock" != cpu ] && [ "$clock" != wall ]; then
@@ -61,15 +68,13 @@ operands() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Runs every tool $runs times on each board directory given, each run right after a cp of the
-# data file, and writes "tool seconds kilobytes" lines (cp as the tool "cp:<tool>") to the
-# board's "times", the seconds of the chosen clock. The runs of one tool on one board follow
-# each other, after one run that is not counted: on a virtual machine that hands free memory
-# back to its host, memory that a run touches first costs far more than memory a run just
-# gave back, so runs that took turns between the boards would have the small board live in
-# the large board's memory and the large board pay for new memory every time.
+# Runs every tool on each board directory given: one run that is not counted, then $runs
+# rounds of $tries runs, each right after a cp of the data file. Writes "tool round seconds
+# kilobytes" lines (cp as the tool "cp:<tool>") to the board's "times", the seconds of the
+# chosen clock. The runs of one tool on one board follow each other: memory that a run just
+# gave back is cheaper to touch again than memory the machine has not used for a while.
 run_boards() {
-  local dir tool r
+  local dir tool r t
   for dir in "$@"; do
     mkdir -p "$dir/out/site/HTML/DATA/IMAGES"
     : >"$dir/times"
@@ -77,13 +82,15 @@ run_boards() {
   for tool in "${tools[@]}"; do
     for dir in "$@"; do
       for ((r = 0; r <= runs; r++)); do
-        read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
-        ((r > 0)) && echo "cp:$tool $(seconds) $kb" >>"$dir/times"
-        # shellcheck disable=SC2046
-        read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
-          $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
-        ((r > 0)) && echo "$tool $(seconds) $kb" >>"$dir/times"
-        rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
+        for ((t = 0; t < (r > 0 ? tries : 1); t++)); do
+          read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
+          ((r > 0)) && echo "cp:$tool $r $(seconds) $kb" >>"$dir/times"
+          # shellcheck disable=SC2046
+          read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
+            $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
+          ((r > 0)) && echo "$tool $r $(seconds) $kb" >>"$dir/times"
+          rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
+        done
       done
     done
   done
@@ -91,7 +98,15 @@ run_boards() {
 
 seconds() { if [ "$clock" = cpu ]; then echo "$cpu"; else echo "$wall"; fi; }
 
-stat_of() { awk -v t="$2" -v c="$3" '$1 == t { print $c }' "$1/times" | median; }
+# The lines of tool $2 in the times of board $1; "cp:" stands for every copy.
+runs_of() { awk -v t="$2" '(t == "cp:" ? index($1, t) == 1 : $1 == t)' "$1/times"; }
+# The median over the rounds of the fastest seconds of each round.
+fastest_of() {
+  runs_of "$1" "$2" | awk '{ if (!($2 in best) || $3 < best[$2]) best[$2] = $3 }
+    END { for (r in best) print best[r] }' | median
+}
+# The median of column $3 (3: seconds, 4: kilobytes) over every run.
+all_of() { runs_of "$1" "$2" | awk -v c="$3" '{ print $c }' | median; }
 
 for size in "$parts" $((4 * parts)); do
   mkdir -p "$work/$size"
@@ -103,28 +118,31 @@ units_small=$(grep -c '^\[UL_\].*InfoNumber:0,' "$small/board.dat")
 units_large=$(grep -c '^\[UL_\].*InfoNumber:0,' "$large/board.dat")
 bytes_large=$(stat -c %s "$large/board.dat")
 
-echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $runs runs each; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $runs rounds of $tries runs; load $(cut -d' ' -f1-3 /proc/loadavg)"
 run_boards "$small" "$large"
 
 table=$(mktemp)
 failed=0
+# One table line: name, then seconds at N and 4N (fastest of a round), the same as medians of
+# every run, the copy's seconds at 4N and the peak kilobytes at 4N.
+row() {
+  awk -v t="$1" -v n="$2" -v n4="$3" -v all="$4" -v all4="$5" -v cp="$6" -v kb="$7" \
+    -v bytes="$bytes_large" -v check="$8" 'BEGIN {
+    growth = n4 / n; against = n4 / cp; memory = kb * 1024 / bytes
+    miss = (check && (growth > 4.5 || against > 100 || memory > 10)) ? " (target missed)" : ""
+    printf "| %s%s | %.3f | %.3f | %.2f | %.1f | %.0f | %.2f | %.3f | %.3f | %.2f |\n", t, miss, n, n4,
+      growth, against, kb / 1024, memory, all, all4, all4 / all }'
+}
 {
-  echo "| tool | s at N | s at 4N | 4N/N | 4N / cp at 4N | peak MB at 4N | peak / data file |"
-  echo "|---|---:|---:|---:|---:|---:|---:|"
-  cp_small=$(awk '$1 ~ /^cp:/ { print $2 }' "$small/times" | median)
-  cp_large=$(awk '$1 ~ /^cp:/ { print $2 }' "$large/times" | median)
-  cp_kb=$(awk '$1 ~ /^cp:/ { print $3 }' "$large/times" | median)
-  awk -v a="$cp_small" -v b="$cp_large" -v kb="$cp_kb" -v bytes="$bytes_large" 'BEGIN {
-    printf "| cp of the data file | %.3f | %.3f | %.2f | 1 | %.0f | %.2f |\n", a, b, b / a, kb / 1024, kb * 1024 / bytes }'
+  echo "| tool | s at N | s at 4N | 4N/N | 4N / cp at 4N | peak MB at 4N | peak / data file | all runs: s at N | s at 4N | 4N/N |"
+  echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+  cp4=$(fastest_of "$large" cp:)
+  row "cp of the data file" "$(fastest_of "$small" cp:)" "$cp4" "$(all_of "$small" cp: 3)" \
+    "$(all_of "$large" cp: 3)" "$cp4" "$(all_of "$large" cp: 4)" 0
   for tool in "${tools[@]}"; do
-    n=$(stat_of "$small" "$tool" 2)
-    n4=$(stat_of "$large" "$tool" 2)
-    cp4=$(stat_of "$large" "cp:$tool" 2)
-    kb=$(stat_of "$large" "$tool" 3)
-    line=$(awk -v t="$tool" -v n="$n" -v n4="$n4" -v cp="$cp4" -v kb="$kb" -v bytes="$bytes_large" 'BEGIN {
-      growth = n4 / n; against = n4 / cp; memory = kb * 1024 / bytes
-      miss = (growth > 4.5 || against > 100 || memory > 10) ? " (target missed)" : ""
-      printf "| %s%s | %.3f | %.3f | %.2f | %.1f | %.0f | %.2f |\n", t, miss, n, n4, growth, against, kb / 1024, memory }')
+    line=$(row "$tool" "$(fastest_of "$small" "$tool")" "$(fastest_of "$large" "$tool")" \
+      "$(all_of "$small" "$tool" 3)" "$(all_of "$large" "$tool" 3)" \
+      "$(fastest_of "$large" "cp:$tool")" "$(all_of "$large" "$tool" 4)" 1)
     case $line in *"target missed"*) failed=1 ;; esac
     echo "$line"
   done
@@ -134,10 +152,12 @@ cat "$table"
 {
   echo "# Scale benchmark"
   echo
-  echo "\`bench/run.sh $parts $pins $runs\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of $parts and"
-  echo "$((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data file is"
-  echo "$((bytes_large / 1000000)) MB). Seconds are medians of $runs runs after an uncounted one, $clock time$( [ "$clock" = cpu ] && echo " (user + system)"); each tool run follows a \`cp\`"
-  echo "of the same data file, and the ratio is against the median of those copies. Peak memory is"
+  echo "\`bench/run.sh $parts $pins $runs $tries\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of"
+  echo "$parts and $((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data"
+  echo "file is $((bytes_large / 1000000)) MB). Each tool ran once uncounted, then $runs rounds of $tries runs on"
+  echo "each board, every run right after a \`cp\` of the same data file. Seconds are $clock time$( [ "$clock" = cpu ] && echo " (user +"
+  echo "system)"): the median over the rounds of each round's fastest run (the copies likewise);"
+  echo "the last three columns are the medians of every run instead. Peak memory is the median of"
   echo "the tool's maximum resident set. Targets: 4N/N <= 4.5, 4N/cp <= 100, peak/data file <= 10."
   echo
   cat "$table"

@@ -22,7 +22,7 @@ cd "$(dirname "$0")/.."
 
 parts=${1:-2500}
 pins=${2:-8}
-runs=${3:-9}
+rounds=${3:-9}
 tries=${4:-3}
 build=${CORVANE_BENCH_BUILD:-build-bench-run}
 clock=${CORVANE_BENCH_CLOCK:-cpu}
@@ -68,7 +68,7 @@ operands() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Runs every tool on each board directory given: one run that is not counted, then $runs
+# Runs every tool on each board directory given: one run that is not counted, then $rounds
 # rounds of $tries runs, each right after a cp of the data file. Writes "tool round seconds
 # kilobytes" lines (cp as the tool "cp:<tool>") to the board's "times", the seconds of the
 # chosen clock. The runs of one tool on one board follow each other: memory that a run just
@@ -81,7 +81,7 @@ run_boards() {
   done
   for tool in "${tools[@]}"; do
     for dir in "$@"; do
-      for ((r = 0; r <= runs; r++)); do
+      for ((r = 0; r <= rounds; r++)); do
         for ((t = 0; t < (r > 0 ? tries : 1); t++)); do
           read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
           ((r > 0)) && echo "cp:$tool $r $(seconds) $kb" >>"$dir/times"
@@ -118,7 +118,7 @@ units_small=$(grep -c '^\[UL_\].*InfoNumber:0,' "$small/board.dat")
 units_large=$(grep -c '^\[UL_\].*InfoNumber:0,' "$large/board.dat")
 bytes_large=$(stat -c %s "$large/board.dat")
 
-echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $runs rounds of $tries runs; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $rounds rounds of $tries runs; load $(cut -d' ' -f1-3 /proc/loadavg)"
 run_boards "$small" "$large"
 
 table=$(mktemp)
@@ -152,9 +152,9 @@ cat "$table"
 {
   echo "# Scale benchmark"
   echo
-  echo "\`bench/run.sh $parts $pins $runs $tries\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of"
+  echo "\`bench/run.sh $parts $pins $rounds $tries\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of"
   echo "$parts and $((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data"
-  echo "file is $((bytes_large / 1000000)) MB). Each tool ran once uncounted, then $runs rounds of $tries runs on"
+  echo "file is $((bytes_large / 1000000)) MB). Each tool ran once uncounted, then $rounds rounds of $tries runs on"
   echo "each board, every run right after a \`cp\` of the same data file. Seconds are $clock time$( [ "$clock" = cpu ] && echo " (user +"
   echo "system)"): the median over the rounds of each round's fastest run (the copies likewise);"
   echo "the last three columns are the medians of every run instead. Peak memory is the median of"

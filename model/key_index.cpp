@@ -5,14 +5,9 @@
 
 #include "model/keywords.h"
 
-std::string_view KeyIndex::KeyOf(const cUnit* u) {
-  const cInfo* datum = u->Find(kw::unitkey::KEY);
-  return datum != nullptr ? std::string_view(datum->val) : kw::missing::NotHit;
-}
-
 bool KeyIndex::Holds(const Slot& slot, uint64_t hash, std::string_view key) {
   if (slot.hash != hash) return false;
-  if (slot.size == kLongKey) return KeyOf(slot.unit) == key;
+  if (slot.size == kLongKey) return slot.unit->DataText(kw::unitkey::KEY) == key;
   return slot.size == key.size() && std::memcmp(slot.text, key.data(), key.size()) == 0;
 }
 
@@ -23,7 +18,7 @@ KeyIndex::KeyIndex(cUnitList* list) {
   slots_.resize(capacity);
   mask_ = capacity - 1;
   for (cUnit* u : *list) {
-    std::string_view key = KeyOf(u);
+    std::string_view key = u->DataText(kw::unitkey::KEY);
     uint64_t hash = std::hash<std::string_view>()(key);
     size_t i = hash & mask_;
     while (slots_[i].unit != nullptr && !Holds(slots_[i], hash, key))

@@ -44,7 +44,6 @@ class KeyIndex {
   };
   static constexpr uint8_t kLongKey = 0xff;
 
-  static std::string_view KeyOf(const cUnit* u);
   static bool Holds(const Slot& slot, uint64_t hash, std::string_view key);
   const Slot* SlotOf(std::string_view key) const;
   std::vector<Slot> slots_;

@@ -158,13 +158,6 @@ class Grouped {
   std::vector<cUnit*> units_;
 };
 
-// The text of the first datum of `cat`, or "NotHit", as a view of the unit's own text: what
-// GetData gives, without a copy.
-std::string_view TextOf(const cUnit* u, const char* cat) {
-  const cInfo* datum = u->Find(cat);
-  return datum != nullptr ? std::string_view(datum->val) : kw::missing::NotHit;
-}
-
 // Objects with more pins than this find a unit's pin through a map rather than a walk.
 constexpr int kPinMapFrom = 16;
 
@@ -273,16 +266,16 @@ void LinkCA2UA(const KeyIndex& keys, cConList* CA) {
     // misses overlap rather than follow each other.
     constexpr int kAhead = 8;
     cCon* ahead = CA->first->next;
-    for (int i = 0; i < kAhead && ahead != nullptr; ++i, ahead = ahead->next) {
+    auto prefetch_ahead = [&] {
+      if (ahead == nullptr) return;
       keys.Prefetch(ahead->keyA);
       keys.Prefetch(ahead->keyB);
-    }
+      ahead = ahead->next;
+    };
+    for (int i = 0; i < kAhead; ++i)
+      prefetch_ahead();
     for (cCon* c : *CA) {
-      if (ahead != nullptr) {
-        keys.Prefetch(ahead->keyA);
-        keys.Prefetch(ahead->keyB);
-        ahead = ahead->next;
-      }
+      prefetch_ahead();
       c->A = keys.SearchUnit(c->keyA);
       c->B = keys.SearchUnit(c->keyB);
     }
@@ -300,7 +293,7 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
         Grouped<std::string_view> part_members(static_cast<size_t>(UA->count));
         for (cUnit* v : *UA)
           if (v->GetData(kw::unitkey::TYPE) != kw::unittype::Ref)
-            part_members.Add(TextOf(v, kw::unitkey::DEVKEY), v);
+            part_members.Add(v->DataText(kw::unitkey::DEVKEY), v);
         part_members.Seal();
         Grouped<cUnit*> far_ends(2 * static_cast<size_t>(CA->count));
         for (cCon* c : *CA) {
@@ -320,7 +313,7 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
           Grouped<std::string_view>::Members members;
           if (part) {
             o.SetObjectType(kw::objtype::Part);
-            members = part_members.Of(TextOf(u, kw::unitkey::KEY));
+            members = part_members.Of(u->DataText(kw::unitkey::KEY));
           } else {
             o.SetObjectType(kw::objtype::Net);
             o.units->Add(u);

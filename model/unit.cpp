@@ -59,6 +59,11 @@ std::string cUnit::GetData(const std::string& cat) const {
   });
 }
 
+std::string_view cUnit::DataText(const std::string& cat) const {
+  const cInfo* hit = Find(cat);
+  return hit != nullptr ? std::string_view(hit->val) : kw::missing::NotHit;
+}
+
 std::string cUnit::GetActData(const std::string& cat) const {
   return Guarded("string cUnit::GetActData(string cat)", std::string(), [&] {
     const cInfo* hit = Find(cat);

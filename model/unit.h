@@ -10,6 +10,7 @@
 #define CORVANE_MODEL_UNIT_H
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/list_walk.h"
@@ -47,6 +48,9 @@ class cUnit : public ModelNode {
   // The value (act) of the first datum of `cat`, or "NotHit".
   std::string GetData(const std::string& cat) const;
   std::string GetActData(const std::string& cat) const;
+  // GetData as a view of the unit's own text, without a copy: valid while the datum is not
+  // changed.
+  std::string_view DataText(const std::string& cat) const;
   // Copies every datum of `u`, value and act; the unit act of `u` is not copied.
   void AddRange(cUnit* u);
   // Appends a datum node; a null node is ignored.

@@ -1,6 +1,6 @@
 // Paths and directories, standing in for the Windows file-system calls of the original tools.
 //
-// Paths in the model and on the command line are written as the Parts give them, with
+// Paths in the model and on the command line are written in the Windows form, with
 // backslashes ("out/" + "HTML\\" + "DATA\\"). Every path that reaches the file system passes
 // through NativePath, which reads each backslash as the directory separator, as Windows does.
 // Texts written into pages keep their backslashes.

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// Writes `text` to the file at `path` (a path as the Parts give it, see NativePath), each line
+// Writes `text` to the file at `path` (a path in the Windows form, see NativePath), each line
 // feed as CR LF, appending or truncating first. False when the file cannot be opened or the
 // whole text cannot be written and closed.
 bool WriteTextFile(const std::string& path, std::string_view text, bool append);

@@ -28,10 +28,6 @@ bool ShownInSideMenu(const cUnit* unit) {
   return rtype != kw::rtype::R && rtype != kw::rtype::C && rtype != kw::rtype::L;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr char kInnerOpen[] = "<div id = \"inner\">\n";
 constexpr char kInnerClose[] = "<div class=\"clear\">\n<hr/>\n</div>\n</div>\n";
 constexpr char kMainOpen[] = "<div id = \"mainWrap\">\n";

@@ -75,7 +75,11 @@ TEST(cUnit, OnlyTheFirstDatumOfACategoryIsSeen) {
   u.AddInfo(new cInfo("a2", "KEY", "second"));
   EXPECT_EQ(u.GetData("KEY"), "first");
   EXPECT_EQ(u.GetActData("KEY"), "a1");
+  // The view is the first datum's own text, and "NotHit" for a missing category.
+  EXPECT_EQ(u.DataText("KEY").data(), u.first->next->val.data());
+  EXPECT_EQ(u.DataText("MISSING"), "NotHit");
   u.SetData("KEY", "changed");
+  EXPECT_EQ(u.DataText("KEY"), "changed");
   EXPECT_EQ(DataOf(&u), (std::vector<Datum>{{"KEY", "changed", "a1"}, {"KEY", "second", "a2"}}));
 }
 

@@ -88,11 +88,44 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
   return RunTool(name, args, options);
 }
 
+namespace {
+
+// Sets one resource limit for the children spawned while it lives; the test's own limit is put
+// back at the end of the scope (posix_spawn has no way to set it for the child alone).
+class ChildLimit {
+ public:
+  ChildLimit(int resource, long long bytes) : resource_(resource), active_(bytes >= 0) {
+    if (!active_) return;
+    getrlimit(resource_, &own_);
+    struct rlimit child = own_;
+    child.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(resource_, &child);
+  }
+  ~ChildLimit() {
+    if (active_) setrlimit(resource_, &own_);
+  }
+  ChildLimit(const ChildLimit&) = delete;
+  ChildLimit& operator=(const ChildLimit&) = delete;
+
+ private:
+  int resource_;
+  bool active_;
+  struct rlimit own_ {};
+};
+
+}  // namespace
+
 ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
                 const RunOptions& options) {
-  TempDir capture;
-  std::string out_path = capture / "out";
-  std::string err_path = capture / "err";
+  StartedTool tool(name, args, options);
+  return tool.Wait();
+}
+
+StartedTool::StartedTool(const std::string& name, const std::vector<std::string>& args,
+                         const RunOptions& options)
+    : options_(options) {
+  std::string out_path = capture_ / "out";
+  std::string err_path = capture_ / "err";
   std::string program = BinDir() + "/" + name;
 
   std::vector<std::string> words = {program};
@@ -116,46 +149,54 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  // The file-size limit is inherited by the child; the test's own limit is put back at once.
-  struct rlimit own;
-  getrlimit(RLIMIT_FSIZE, &own);
-  if (options.max_file_bytes >= 0) {
-    struct rlimit child = own;
-    child.rlim_cur = static_cast<rlim_t>(options.max_file_bytes);
-    setrlimit(RLIMIT_FSIZE, &child);
-  }
   pid_t child;
-  int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  if (options.max_file_bytes >= 0) setrlimit(RLIMIT_FSIZE, &own);
+  int spawned;
+  {
+    ChildLimit file_size(RLIMIT_FSIZE, options.max_file_bytes);
+    ChildLimit address_space(RLIMIT_AS, options.max_address_bytes);
+    spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  }
   posix_spawn_file_actions_destroy(&actions);
+  if (spawned == 0) pid_ = child;
+}
 
+StartedTool::~StartedTool() {
+  if (pid_ < 0 || waited_) return;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+}
+
+ToolRun StartedTool::Wait() {
   ToolRun run;
-  if (spawned == 0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+  if (pid_ >= 0 && !waited_) {
+    waited_ = true;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(options_.seconds);
     int status = 0;
     for (;;) {
-      pid_t done = waitpid(child, &status, options.seconds > 0 ? WNOHANG : 0);
-      if (done == child) {
+      pid_t done = waitpid(pid_, &status, options_.seconds > 0 ? WNOHANG : 0);
+      if (done == pid_) {
         run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         break;
       }
       if (done < 0) break;
       if (std::chrono::steady_clock::now() > deadline) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
         run.exit_code = -1;
         break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
-  run.out = ReadFile(out_path);
-  run.err = ReadFile(err_path);
+  run.out = ReadFile(capture_ / "out");
+  run.err = ReadFile(capture_ / "err");
   return run;
 }
 

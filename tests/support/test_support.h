@@ -10,6 +10,12 @@
 
 namespace testing_support {
 
+struct ToolRun {
+  int exit_code = -1;  // 128 + the signal when a signal ended it
+  std::string out;     // standard output
+  std::string err;     // error stream
+};
+
 // A fresh directory under the system's temporary directory, removed with its content at the
 // end of the scope. Path() ends with "/".
 class TempDir {
@@ -50,17 +56,34 @@ class CapturedErrorBoxes {
   platform::ErrorBoxSink previous_;
 };
 
-struct ToolRun {
-  int exit_code = -1;
-  std::string out;  // standard output
-  std::string err;  // error stream
-};
-
 // How a tool run is set up beyond its arguments.
 struct RunOptions {
-  std::string path_prefix;        // put in front of PATH for the run, when given
-  int seconds = 0;                // killed past this time (exit_code -1); 0: no limit
-  long long max_file_bytes = -1;  // the largest file the tool may write; -1: no limit
+  std::string path_prefix;           // put in front of PATH for the run, when given
+  int seconds = 0;                   // killed past this time (exit_code -1); 0: no limit
+  long long max_file_bytes = -1;     // the largest file the tool may write; -1: no limit
+  long long max_address_bytes = -1;  // the tool's address-space limit (ulimit -v); -1: none
+  std::string stdin_path = "/dev/null";  // what the tool reads as its standard input
+};
+
+// A tool started and not yet waited for, so that a test can act on it while it runs (send a
+// signal, look at its open files).
+class StartedTool {
+ public:
+  StartedTool(const std::string& name, const std::vector<std::string>& args,
+              const RunOptions& options);
+  ~StartedTool();  // kills and reaps a tool that was never waited for
+  StartedTool(const StartedTool&) = delete;
+  StartedTool& operator=(const StartedTool&) = delete;
+
+  int Pid() const { return pid_; }  // -1 when it could not be started
+  // Waits for the end (killing it past the time limit) and returns what it did. Once only.
+  ToolRun Wait();
+
+ private:
+  TempDir capture_;
+  RunOptions options_;
+  int pid_ = -1;
+  bool waited_ = false;
 };
 
 // Runs the built tool `name` (from $CORVANE_BIN) with `args`, waits, and returns what it did.

@@ -1,10 +1,13 @@
 #include "model/frame.h"
 
+#include <cstdio>
 #include <cstring>
+#include <new>
 #include <iostream>
 
 #include "model/keywords.h"
 #include "model/project.h"
+#include "platform/error_box.h"
 #include "platform/heap.h"
 
 namespace {
@@ -17,6 +20,43 @@ void PrintUsage(const StepTool& tool) {
   for (const char* operand : tool.operands)
     std::cerr << ' ' << operand;
   std::cerr << "  (each argument at most " << kMaxArgumentBytes << " bytes)" << std::endl;
+}
+
+// The frame after the arguments are checked: create, load, step, record, save.
+int RunSteps(const StepTool& tool, const std::string& input, const std::string& output,
+             const std::vector<std::string>& operands) {
+  ProjectRoots roots;
+  roots.PrjParam = new cUnit;
+  roots.FileList = new cUnitList;
+  roots.UA = new cUnitList;
+  roots.CA = new cConList;
+  roots.PathList = new cULList;
+  roots.RuleList = new cULList;
+  roots.ObjectList = new cObjectList;
+  roots.AllResultList = new cUnitList;
+
+  std::cout << tool.name << " st:" << std::endl;
+  // An input that exists but cannot be read is no empty project: nothing is saved over it.
+  if (!cPrjCtrl::LoadPrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList,
+                             roots.ObjectList, roots.PathList, roots.RuleList,
+                             roots.AllResultList, input))
+    return 1;
+  tool.step(roots, operands);
+  roots.PrjParam->SetData(std::string(kw::prjkey::PSD_) + tool.name, kw::passmark::PASSED);
+  bool saved =
+      cPrjCtrl::SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
+                            roots.PathList, roots.RuleList, roots.AllResultList, output);
+  std::cout << tool.name << " ed:" << std::endl;
+  return saved ? 0 : 1;
+}
+
+void ReportOutOfMemory(const std::string& output) {
+  try {
+    platform::ShowErrorBox("out of memory: the run ends and " + output + " is not written\n");
+  } catch (const std::bad_alloc&) {
+    std::fputs("Error: out of memory: the run ends and the output is not written\n", stderr);
+    std::fflush(stderr);
+  }
 }
 
 }  // namespace
@@ -38,24 +78,10 @@ int RunStepTool(const StepTool& tool, int argc, char** argv) {
   const std::vector<std::string> operands(argv + 3, argv + 1 + needed);
   platform::PreferHugePages();
 
-  ProjectRoots roots;
-  roots.PrjParam = new cUnit;
-  roots.FileList = new cUnitList;
-  roots.UA = new cUnitList;
-  roots.CA = new cConList;
-  roots.PathList = new cULList;
-  roots.RuleList = new cULList;
-  roots.ObjectList = new cObjectList;
-  roots.AllResultList = new cUnitList;
-
-  std::cout << tool.name << " st:" << std::endl;
-  cPrjCtrl::LoadPrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
-                        roots.PathList, roots.RuleList, roots.AllResultList, input);
-  tool.step(roots, operands);
-  roots.PrjParam->SetData(std::string(kw::prjkey::PSD_) + tool.name, kw::passmark::PASSED);
-  bool saved =
-      cPrjCtrl::SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
-                            roots.PathList, roots.RuleList, roots.AllResultList, output);
-  std::cout << tool.name << " ed:" << std::endl;
-  return saved ? 0 : 1;
+  try {
+    return RunSteps(tool, input, output, operands);
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory(output);
+    return 1;
+  }
 }

@@ -4,9 +4,14 @@
 // "[" + signature + "] *** error  異常発生\n" and returns its neutral result; the run goes on
 // as if it had returned normally. The signature is fixed per operation and does not always
 // name the operation that shows it: those texts are kept as the original tools showed them.
+//
+// Running out of memory is the one failure that is not caught: a neutral result in its place
+// (an empty section, a lost datum) would be saved over the data file as if it were the design.
+// std::bad_alloc passes to the frame, which ends the run without saving.
 #ifndef CORVANE_MODEL_GUARD_H
 #define CORVANE_MODEL_GUARD_H
 
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -24,6 +29,8 @@ template <typename Neutral, typename Body>
 auto Guarded(const char* signature, Neutral&& neutral, Body&& body) -> decltype(body()) {
   try {
     return body();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     ReportFailure(signature);
     if constexpr (std::is_invocable_v<Neutral>)
@@ -38,6 +45,8 @@ template <typename Body>
 void Guarded(const char* signature, Body&& body) {
   try {
     body();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     ReportFailure(signature);
   }

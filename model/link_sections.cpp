@@ -1,7 +1,5 @@
 #include "model/link_sections.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -11,7 +9,6 @@
 #include "model/section_file.h"
 #include "model/strings.h"
 #include "model/unit_sections.h"
-#include "platform/file_system.h"
 
 namespace {
 
@@ -24,24 +21,32 @@ std::string Bool2String(bool flag) {
   return flag ? kw::item::true_ : kw::item::false_;
 }
 
+namespace {
+
+// Appends key ":" text "," to a connection or path line, reporting a text that held CR, LF or
+// "," (written as blanks) under the kind of line.
+void AppendKeyItem(std::string& out, const std::string& tag, const char* line_kind,
+                   const char* key, const std::string& text) {
+  out += key;
+  out += ':';
+  if (!AppendValueText(out, text)) ReportBlanked(tag, line_kind, key);
+  out += ',';
+}
+
+}  // namespace
+
 std::string cCon2File::Text(cConList* list, const std::string& tag) {
   return Guarded("cCon2File::Text(cUnit *u)", std::string(), [&] {
     std::string out;
     for (cCon* c : *list) {
       if (c->keyA.empty()) continue;
       out += tag;
-      out += kw::item::KEY_A;
-      out += ':' + c->keyA + ',';
-      out += kw::item::KEY_B;
-      out += ':' + c->keyB + ',';
-      if (c->A != nullptr) {
-        out += kw::item::CON_A;
-        out += ':' + c->A->GetData(kw::unitkey::KEY) + ',';
-      }
-      if (c->B != nullptr) {
-        out += kw::item::CON_B;
-        out += ':' + c->B->GetData(kw::unitkey::KEY) + ',';
-      }
+      AppendKeyItem(out, tag, "connection", kw::item::KEY_A, c->keyA);
+      AppendKeyItem(out, tag, "connection", kw::item::KEY_B, c->keyB);
+      if (c->A != nullptr)
+        AppendKeyItem(out, tag, "connection", kw::item::CON_A, c->A->GetData(kw::unitkey::KEY));
+      if (c->B != nullptr)
+        AppendKeyItem(out, tag, "connection", kw::item::CON_B, c->B->GetData(kw::unitkey::KEY));
       out += kw::item::AGAIN;
       out += ':' + Bool2String(c->again) + ",;\n";
     }
@@ -74,14 +79,15 @@ cCon* _1Gyo2Con(const std::string& text) {
 }
 
 cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
+  return Load(tag, platform::InputFile(path));
+}
+
+cConList* cCon2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
       "cCon2File::Text(cUnit *u)", [] { return new cConList; },
       [&] {
-        SectionReader reader(path, tag);
-        if (!reader.IsOpen()) {
-          std::cerr << "cCon2File失敗" << std::endl;
-          return new cConList;
-        }
+        SectionReader reader(file, tag);
+        if (!SectionOpened(reader, "cCon2File")) return new cConList;
         cConList* list = new cConList;
         std::string_view rest;
         while (reader.NextLine(rest)) {
@@ -96,7 +102,9 @@ cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
 
 std::string cPath2File::_text(cUnit* u) {
   return Guarded("cPath2File::_text(cUnit *u)", std::string(), [&] {
-    return std::string(kw::item::PLKEY) + ":" + u->GetData(kw::unitkey::KEY) + ",";
+    std::string out;
+    AppendKeyItem(out, kw::section::PL, "path", kw::item::PLKEY, u->GetData(kw::unitkey::KEY));
+    return out;
   });
 }
 
@@ -123,18 +131,16 @@ bool cPath2File::Save(cULList* ull, const std::string& tag, const std::string& p
 cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::string& path) {
   return Guarded(
       "cCon2File::Text(cUnit *u)", [] { return new cULList; },
-      [&] { return Load(KeyIndex(UA), tag, path); });
+      [&] { return Load(KeyIndex(UA), tag, platform::InputFile(path)); });
 }
 
-cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag, const std::string& path) {
+cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag,
+                          const platform::InputFile& file) {
   return Guarded(
       "cCon2File::Text(cUnit *u)", [] { return new cULList; },
       [&] {
-        SectionReader reader(path, tag);
-        if (!reader.IsOpen()) {
-          std::cerr << "cPath2File失敗" << std::endl;
-          return new cULList;
-        }
+        SectionReader reader(file, tag);
+        if (!SectionOpened(reader, "cPath2File")) return new cULList;
         cULList* result = new cULList;
         std::string_view rest;
         while (reader.NextLine(rest)) {
@@ -188,24 +194,28 @@ bool cULL2File::Save(cULList* ull, const std::string& tag, const std::string& pa
   });
 }
 
-void OpenInFile(const std::string& path) {
-  std::ifstream file(platform::NativePath(path));
-  if (!file) throw std::system_error(errno, std::generic_category(), "failed to open " + path);
-  std::clog << "opened " << path << std::endl;
+// The file is read once for all sections, so the check looks at that one read rather than
+// opening the file again.
+void OpenInFile(const platform::InputFile& file) {
+  if (!file.IsOpen()) {
+    throw std::system_error(file.Error(), std::generic_category(), "failed to open " + file.Path());
+  }
+  std::clog << "opened " << file.Path() << std::endl;
 }
 
 cULList* cULL2File::Load(const std::string& tag, const std::string& path) {
+  return Load(tag, platform::InputFile(path));
+}
+
+// The original opened the file a second time after the check, and wrote the path and
+// "cULL2File失敗" when only that open failed; with one read there is no second open to fail.
+cULList* cULL2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
       "cCon2File::Text(cUnit *u)", [] { return new cULList; },
       [&] {
         cULList* result = new cULList;
-        OpenInFile(path);
-        SectionReader reader(path, tag);
-        if (!reader.IsOpen()) {
-          std::cout << path << std::endl;
-          std::cerr << "cULL2File失敗" << std::endl;
-          return new cULList;
-        }
+        OpenInFile(file);
+        SectionReader reader(file, tag);
         int rule_number = 0;
         int unit_number = 0;
         cUnit* unit = new cUnit;

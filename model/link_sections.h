@@ -17,6 +17,7 @@
 #include "model/object.h"
 #include "model/key_index.h"
 #include "model/unit.h"
+#include "platform/input_file.h"
 
 std::string Bool2String(bool flag);
 
@@ -26,6 +27,7 @@ class cCon2File {
   static bool Save(cConList* list, const std::string& tag, const std::string& path,
                    const std::string& mode);
   static cConList* Load(const std::string& tag, const std::string& path);
+  static cConList* Load(const std::string& tag, const platform::InputFile& file);
 };
 
 // Parses the text of one connection line after its tag into a new connection.
@@ -40,8 +42,9 @@ class cPath2File {
   // Resolves every "PLKEY" to the first unit of `UA` with that "KEY"; keys that match no unit
   // are dropped, and a path left without units gives no path.
   static cULList* Load(cUnitList* UA, const std::string& tag, const std::string& path);
-  // The same with the key index of the unit array.
-  static cULList* Load(const KeyIndex& keys, const std::string& tag, const std::string& path);
+  // The same with the key index of the unit array, on the file the controller read.
+  static cULList* Load(const KeyIndex& keys, const std::string& tag,
+                       const platform::InputFile& file);
 };
 
 class cULL2File {
@@ -51,10 +54,11 @@ class cULL2File {
   static bool Save(cULList* ull, const std::string& tag, const std::string& path,
                    const std::string& mode);
   static cULList* Load(const std::string& tag, const std::string& path);
+  static cULList* Load(const std::string& tag, const platform::InputFile& file);
 };
 
-// Checks that the file opens for reading: writes "opened " + path on the log stream, or
+// Checks that the file was opened for reading: writes "opened " + path on the log stream, or
 // throws a system error "failed to open " + path.
-void OpenInFile(const std::string& path);
+void OpenInFile(const platform::InputFile& file);
 
 #endif

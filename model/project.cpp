@@ -1,6 +1,7 @@
 #include "model/project.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,8 @@
 #include "model/section_file.h"
 #include "model/strings.h"
 #include "model/unit_sections.h"
+#include "platform/error_box.h"
+#include "platform/input_file.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -200,24 +203,31 @@ void AttachPaths(cObject* o, const PathEnds& ends) {
 
 }  // namespace
 
-void cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+bool cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& path) {
+  // One read for all sections: each reader passes over this one version of the file.
+  const platform::InputFile file(path);
+  if (file.GetState() == platform::InputFile::State::kFailed) {
+    platform::ShowErrorBox("cannot read " + path + ": " + std::strerror(file.Error()) + "\n");
+    return false;
+  }
   Guarded(kLoadSaveSignature, [&] {
     // Each reader's result is new and seen by nothing else: its elements are moved into the
     // root, which is what adding copies of them would give.
-    PrjParam->AddRange(cUnit2File::Load(kw::section::PP, path));
-    MoveUnits(FileList, cUL2File::Load(kw::section::FL, path));
-    MoveUnits(UA, cUL2File::Load(kw::section::UL, path));
-    MoveConnections(CA, cCon2File::Load(kw::section::CL, path));
+    PrjParam->AddRange(cUnit2File::Load(kw::section::PP, file));
+    MoveUnits(FileList, cUL2File::Load(kw::section::FL, file));
+    MoveUnits(UA, cUL2File::Load(kw::section::UL, file));
+    MoveConnections(CA, cCon2File::Load(kw::section::CL, file));
     KeyIndex keys(UA);  // UA stays as it is until the paths are read
     LinkCA2UA(keys, CA);
-    MoveLists(PathList, cPath2File::Load(keys, kw::section::PL, path));
+    MoveLists(PathList, cPath2File::Load(keys, kw::section::PL, file));
     MoveObjects(ObjectList, Make_ObjectList(UA, CA));
-    MoveLists(RuleList, cULL2File::Load(kw::section::RL, path));
+    MoveLists(RuleList, cULL2File::Load(kw::section::RL, file));
     cPL2OL::_link(ObjectList, PathList);
-    MoveUnits(AllResultList, cUL2File::Load(kw::section::ARL, path));
+    MoveUnits(AllResultList, cUL2File::Load(kw::section::ARL, file));
   });
+  return true;
 }
 
 bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,

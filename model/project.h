@@ -1,8 +1,8 @@
 // The project controller: loads every section of the project data file into the model roots,
 // links them, and writes them back.
 //
-// Loading reads the sections in the fixed order [PP_], [FL_], [UL_], [CL_], [PL_], [RL_],
-// [ARL], each by its own pass over the file: after [CL_] the connection ends are bound to
+// Loading reads the file once and then the sections in the fixed order [PP_], [FL_], [UL_],
+// [CL_], [PL_], [RL_], [ARL], each by its own pass over what was read: after [CL_] the connection ends are bound to
 // units by "KEY", after [PL_] the object list is built, after [RL_] the paths are attached
 // to the pins of the objects. Saving writes an empty first line and the sections in the same
 // order, each followed by an empty line. The object list is rebuilt on every load and never
@@ -18,8 +18,10 @@
 
 class cPrjCtrl {
  public:
-  // Reads every section of `path` into the roots (expected empty; a load appends).
-  static void LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+  // Reads every section of `path` into the roots (expected empty; a load appends), from one
+  // read of the file. A missing file is an empty project. False, after a report, when the
+  // file exists but cannot be read: the roots stay empty and the run must not go on to save.
+  static bool LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                           cUnitList* AllResultList, const std::string& path);
   // Writes every section to `path`, whole or not at all: the sections go to a temporary file

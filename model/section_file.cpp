@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <iostream>
 #include <stdexcept>
 
 #include "model/guard.h"
 #include "model/keywords.h"
+#include "platform/error_box.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -42,6 +44,31 @@ bool SaveRendered(const std::string& path, const std::string& mode, const char* 
   return WriteSection(path, std::move(text), mode, signature);
 }
 
+bool AppendValueText(std::string& out, std::string_view text) {
+  size_t start = out.size();
+  out += text;
+  bool whole = true;
+  for (size_t i = start; i < out.size(); ++i) {
+    char& c = out[i];
+    if (c == ',' || c == '\n' || c == '\r') {
+      c = ' ';
+      whole = false;
+    }
+  }
+  return whole;
+}
+
+void ReportBlanked(std::string_view section, std::string_view where, const char* item) {
+  std::string text(section);
+  text += ' ';
+  for (char c : where)  // the report stays one line, whatever the names hold
+    text += c == '\r' || c == '\n' ? ' ' : c;
+  text += ": ";
+  text += item;
+  text += " held CR, LF or \",\", written as a blank each\n";
+  platform::ShowErrorBox(text);
+}
+
 bool LineDatum::Take(const SectionItem& item) {
   if (item.key == kw::item::ACT) {
     act = item.value;
@@ -69,27 +96,17 @@ void LineDatum::ApplyTo(cUnit* unit) const {
   });
 }
 
-struct SectionReader::Impl {
-  explicit Impl(const std::string& path) : lines(path) {}
-  platform::LineReader lines;
-};
-
-SectionReader::SectionReader(const std::string& path, const std::string& tag)
-    : impl_(new Impl(path)), tag_(tag) {}
-
-SectionReader::~SectionReader() {
-  delete impl_;
-}
-
-bool SectionReader::IsOpen() const {
-  return impl_->lines.IsOpen();
+bool SectionOpened(const SectionReader& reader, const char* class_name) {
+  if (reader.IsOpen()) return true;
+  std::cerr << class_name << "失敗" << std::endl;
+  return false;
 }
 
 bool SectionReader::NextLine(std::string_view& rest) {
   // Every reader passes over the lines of all sections: those of other tags are only looked at
-  // where they lie in the read buffer, never copied.
+  // where they lie in the file's text, never copied.
   std::string_view line;
-  while (impl_->lines.Next(line)) {
+  while (lines_.Next(line)) {
     if (line.size() > tag_.size() && line.compare(0, tag_.size(), tag_) == 0) {
       rest = line.substr(tag_.size());
       return true;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/unit.h"
+#include "platform/input_file.h"
 
 // Appends `text` and one line end to the file. False when it cannot be opened or written;
 // an exception is reported under `signature` (each section class has its own text).
@@ -22,6 +23,16 @@ bool WriteTextNew(const std::string& path, std::string text, const char* signatu
 // WriteTextAppend when `mode` is exactly "add" (nothing more), else WriteTextNew.
 bool WriteSection(const std::string& path, std::string text, const std::string& mode,
                   const char* signature);
+
+// Appends `text` as the value of an item, each CR, LF and "," as one blank: written raw they
+// would end the item or the record, and the next reader would take what follows for data no
+// one wrote. False when a byte had to be replaced; the caller reports it with ReportBlanked.
+bool AppendValueText(std::string& out, std::string_view text);
+
+// Reports once that the value of `item` in a line of `section` (its tag) held CR, LF or ",":
+// `where`
+// names the unit (its "KEY" and the datum's category) or the kind of line.
+void ReportBlanked(std::string_view section, std::string_view where, const char* item);
 
 // Renders a section and writes it with WriteSection. False when the rendering reported a
 // failure (its text would be cut short: the section is not written as if it were whole) or
@@ -48,25 +59,28 @@ struct LineDatum {
   void ApplyTo(cUnit* unit) const;
 };
 
-// Reads the lines of one tag from a data file. A line is taken only when it is longer than
-// the tag and begins with it; every other line is passed over.
+// Reads the lines of one tag from a data file read whole. A line is taken only when it is
+// longer than the tag and begins with it; every other line is passed over.
 class SectionReader {
  public:
-  SectionReader(const std::string& path, const std::string& tag);
-  ~SectionReader();
-  SectionReader(const SectionReader&) = delete;
-  SectionReader& operator=(const SectionReader&) = delete;
+  SectionReader(const platform::InputFile& file, const std::string& tag)
+      : open_(file.IsOpen()), lines_(file.Text()), tag_(tag) {}
 
-  bool IsOpen() const;
-  // The next taken line, after its tag; false at the end of the file. `rest` stays valid
-  // until the next call.
+  // False when the file was not read: the reader then has no lines.
+  bool IsOpen() const { return open_; }
+  // The next taken line, after its tag; false at the end of the file. `rest` points into the
+  // file's text.
   bool NextLine(std::string_view& rest);
 
  private:
-  struct Impl;
-  Impl* impl_;
+  bool open_;
+  platform::LineCursor lines_;
   std::string tag_;
 };
+
+// The start of every section reader: whether `reader` has the file's lines. When the file was
+// not read, writes `class_name` + "失敗" on the error stream, as the original readers did.
+bool SectionOpened(const SectionReader& reader, const char* class_name);
 
 // Cuts the rest of a line into its items, in order, calling `item` for each. Items are the
 // texts before each ","; what follows the last "," is no item; an item without ":" is passed

@@ -10,11 +10,21 @@
 
 namespace {
 
-void AppendItem(std::string& out, const char* key, const std::string& text) {
+// Appends key ":" text ","; an empty text as "NON". False when the text held a byte that had
+// to be written as a blank.
+bool AppendItem(std::string& out, const char* key, const std::string& text) {
   out += key;
   out += ':';
-  out += text.empty() ? kw::judge::NON : text;
+  bool whole = text.empty() ? (out += kw::judge::NON, true) : AppendValueText(out, text);
   out += ',';
+  return whole;
+}
+
+// Names the unit, and the datum when there is one, in the report of a blanked value.
+std::string DatumPlace(cUnit* u, const cInfo* info) {
+  std::string place = std::string(kw::unitkey::KEY) + " " + u->GetData(kw::unitkey::KEY);
+  if (info != nullptr) place += std::string(", ") + kw::item::CAT + " " + info->cat;
+  return place;
 }
 
 size_t DecimalDigits(int number) {
@@ -50,8 +60,12 @@ void SetListHead(std::string& head, const std::string& tag, int unit_num) {
 }  // namespace
 
 void AppendUnitRecord(std::string& out, cUnit* u, const std::string& head) {
+  // Every head begins with the five-character tag of its section.
+  std::string_view section = std::string_view(head).substr(0, 5);
   std::string unit_head = head;
-  AppendItem(unit_head, kw::item::UnitACT, u->act);
+  // A unit without data writes no line, so its act is reported only where it is written.
+  if (!AppendItem(unit_head, kw::item::UnitACT, u->act) && u->first->next != nullptr)
+    ReportBlanked(section, DatumPlace(u, nullptr), kw::item::UnitACT);
   int number = 0;
   for (const cInfo* info = u->first->next; info != nullptr; info = info->next, ++number) {
     out += unit_head;
@@ -59,9 +73,12 @@ void AppendUnitRecord(std::string& out, cUnit* u, const std::string& head) {
     out += ':';
     out += Int2String(number);
     out += ',';
-    AppendItem(out, kw::item::ACT, info->act);
-    AppendItem(out, kw::item::CAT, info->cat);
-    AppendItem(out, kw::item::VAL, info->val);
+    if (!AppendItem(out, kw::item::ACT, info->act))
+      ReportBlanked(section, DatumPlace(u, info), kw::item::ACT);
+    if (!AppendItem(out, kw::item::CAT, info->cat))
+      ReportBlanked(section, DatumPlace(u, info), kw::item::CAT);
+    if (!AppendItem(out, kw::item::VAL, info->val))
+      ReportBlanked(section, DatumPlace(u, info), kw::item::VAL);
     out += ";\n";
   }
 }
@@ -83,19 +100,20 @@ bool cUnit2File::Save(cUnit* u, const std::string& tag, const std::string& path,
 }
 
 cUnit* cUnit2File::Load(const std::string& tag, const std::string& path) {
+  return Load(tag, platform::InputFile(path));
+}
+
+cUnit* cUnit2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
       "cUnit* cUnit2File::Load(string fn)",
       [&] {
-        std::cout << "[" << path << "]" << std::endl;
+        std::cout << "[" << file.Path() << "]" << std::endl;
         return new cUnit;
       },
       [&] {
-        TraceLog(path);
-        SectionReader reader(path, tag);
-        if (!reader.IsOpen()) {
-          std::cerr << "cUnit2File失敗" << std::endl;
-          return new cUnit;
-        }
+        TraceLog(file.Path());
+        SectionReader reader(file, tag);
+        if (!SectionOpened(reader, "cUnit2File")) return new cUnit;
         cUnit* unit = new cUnit;
         std::string_view rest;
         while (reader.NextLine(rest)) {
@@ -194,14 +212,15 @@ bool cUL2File::Save(cUnitList* ul, const std::string& tag, const std::string& pa
 }
 
 cUnitList* cUL2File::Load(const std::string& tag, const std::string& path) {
+  return Load(tag, platform::InputFile(path));
+}
+
+cUnitList* cUL2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
       "cCon2File::Text(cUnit *u)", [] { return new cUnitList; },
       [&] {
-        SectionReader reader(path, tag);
-        if (!reader.IsOpen()) {
-          std::cerr << "cUL2File失敗" << std::endl;
-          return new cUnitList;
-        }
+        SectionReader reader(file, tag);
+        if (!SectionOpened(reader, "cUL2File")) return new cUnitList;
         cUnitList* list = new cUnitList;
         cUnit* current = new cUnit;
         int current_number = 0;

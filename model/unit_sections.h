@@ -11,13 +11,16 @@
 #include <string>
 
 #include "model/unit.h"
+#include "platform/input_file.h"
 
 class cUnit2File {
  public:
   static std::string Text(cUnit* u, const std::string& tag);
   static bool Save(cUnit* u, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  // Reads the file itself; a controller that reads every section passes the file it read.
   static cUnit* Load(const std::string& tag, const std::string& path);
+  static cUnit* Load(const std::string& tag, const platform::InputFile& file);
 };
 
 class cUL2File {
@@ -27,6 +30,7 @@ class cUL2File {
   static bool Save(cUnitList* ul, const std::string& tag, const std::string& path,
                    const std::string& mode);
   static cUnitList* Load(const std::string& tag, const std::string& path);
+  static cUnitList* Load(const std::string& tag, const platform::InputFile& file);
 };
 
 // The lines of one unit after `head` (the tag and the number items): one per datum. Shared

@@ -382,14 +382,16 @@ TEST(cULL2FileLoad, AMissingFileEndsInTheReadersErrorReport) {
   EXPECT_EQ(rules->count, 0);
 }
 
-TEST(cULL2FileLoad, AFileThatPassesTheCheckButCannotBeReadIsReportedOnBothStreams) {
+// The file is read once, so a file that opens but cannot be read (a directory) fails the check
+// itself: there is no second open to fail.
+TEST(cULL2FileLoad, AFileThatOpensButCannotBeReadFailsTheCheck) {
   TempDir tmp;
   CapturedErrorBoxes boxes;
   cULList* rules = nullptr;
   Console console = CaptureConsole([&] { rules = cULL2File::Load("[RL_]", tmp.Path()); });
-  EXPECT_TRUE(boxes.Texts().empty());
-  EXPECT_EQ(console.err, "opened " + tmp.Path() + "\ncULL2File失敗\n");
-  EXPECT_EQ(console.out, tmp.Path() + "\n");
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kReadFailure});
+  EXPECT_EQ(console.err, "");
+  EXPECT_EQ(console.out, "");
   ASSERT_NE(rules, nullptr);
   EXPECT_EQ(rules->count, 0);
 }
@@ -412,10 +414,10 @@ TEST(cULL2FileLoad, ANumberThatIsNoNumberLosesTheWholeSection) {
 TEST(OpenInFile, LogsAnOpenedFileAndThrowsForAMissingOne) {
   TempDir tmp;
   std::string path = FileWith(tmp, "x\n");
-  Console console = CaptureConsole([&] { OpenInFile(path); });
+  Console console = CaptureConsole([&] { OpenInFile(platform::InputFile(path)); });
   EXPECT_EQ(console.err, "opened " + path + "\n");
   try {
-    OpenInFile(tmp / "none.txt");
+    OpenInFile(platform::InputFile(tmp / "none.txt"));
     ADD_FAILURE() << "no error for a missing file";
   } catch (const std::system_error& error) {
     EXPECT_NE(std::string(error.what()).find("failed to open " + tmp / "none.txt"),

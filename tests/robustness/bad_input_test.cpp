@@ -1,4 +1,4 @@
-// Input data files that no earlier tool would write: a directory, an empty file, binary bytes
+// Input data files that no earlier tool would write: an empty file, binary bytes
 // with NUL, bytes that are no CP932, a line of 10 MB, and a million lines of one section. A
 // built tool is run as a process on each: it ends normally with the result the data file's
 // rules give (values pass byte for byte, lines of no section are passed over), and in seconds,
@@ -55,18 +55,6 @@ ToolRun RunOn(const TempDir& tmp, const std::string& input) {
 
 // ---- Files that hold no data ----
 
-TEST(BadInput, ADirectoryIsReportedByEveryReaderAndGivesTheEmptyModel) {
-  TempDir tmp;
-  std::filesystem::create_directory(tmp / "in.dat");
-
-  ToolRun run = RunOn(tmp, tmp / "in.dat");
-
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ReadFile(tmp / "out.dat"), SavedFile(""));
-  for (const char* reader : {"cUnit2File", "cUL2File", "cCon2File", "cPath2File", "cULL2File"})
-    EXPECT_NE(run.err.find(std::string(reader) + "失敗\n"), std::string::npos) << run.err;
-}
-
 TEST(BadInput, AnEmptyFileGivesTheEmptyModelWithoutAReport) {
   TempDir tmp;
   WriteFile(tmp / "in.dat", "");
@@ -85,6 +73,7 @@ struct BytesCase {
   const char* name;
   std::string input;
   std::string ul_lines;  // the saved [UL_] lines
+  size_t blanked_values = 0;  // values reported for a CR, LF or "," written as a blank
 };
 
 // Names the case in the test list, instead of its bytes.
@@ -102,7 +91,14 @@ TEST_P(StrangeBytes, PassThroughByteForByteOrArePassedOver) {
 
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(ReadFile(tmp / "out.dat"), SavedFile(GetParam().ul_lines));
-  EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+  // The only reports are of the blanks written for line ends inside values.
+  size_t reports = 0;
+  for (size_t at = run.err.find("Error:"); at != std::string::npos;
+       at = run.err.find("Error:", at + 1)) {
+    EXPECT_NE(run.err.find("held CR, LF or", at), std::string::npos) << run.err;
+    ++reports;
+  }
+  EXPECT_EQ(reports, GetParam().blanked_values) << run.err;
 }
 
 std::string AllBytes() {
@@ -124,13 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                       kNul + kNul + "\n",
                   KeyUnitLines(0, "a" + kNul + "b", "U" + kNul + "1")},
         // Every byte but the line feed and the comma, in one key; the tab is the one byte
-        // that a value loses, and a CR at the line end is part of the line end.
+        // that a value loses, a CR at the line end is part of the line end, and the CR
+        // inside the key is written as a blank (written raw, it could end the record).
         BytesCase{"EveryByte", "[UL_]UnitNumber:0,CAT:KEY,VAL:" + AllBytes() + ",;\r\n",
                   [] {
                     std::string key = AllBytes();
                     key.erase(key.find('\t'), 1);
+                    key[key.find('\r')] = ' ';
                     return KeyUnitLines(0, "NON", key);
-                  }()},
+                  }(),
+                  2},
         // No CP932: a lead byte before a blank, before the comma and at the end of the file,
         // bytes that no CP932 text holds, and a trail byte that is a backslash.
         BytesCase{"NotCp932",

@@ -52,7 +52,8 @@ void LinkCA2UA(cUnitList* UA, cConList* CA) {
 
 cULList* LoadPaths(cUnitList* UA, const std::string& path) {
   cULList* result = new cULList;
-  SectionReader reader(path, section::PL);
+  const platform::InputFile file(path);
+  SectionReader reader(file, section::PL);
   std::string_view rest;
   while (reader.NextLine(rest)) {
     cUnitList* units = new cUnitList;

@@ -88,33 +88,6 @@ ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
   return RunTool(name, args, options);
 }
 
-namespace {
-
-// Sets one resource limit for the children spawned while it lives; the test's own limit is put
-// back at the end of the scope (posix_spawn has no way to set it for the child alone).
-class ChildLimit {
- public:
-  ChildLimit(int resource, long long bytes) : resource_(resource), active_(bytes >= 0) {
-    if (!active_) return;
-    getrlimit(resource_, &own_);
-    struct rlimit child = own_;
-    child.rlim_cur = static_cast<rlim_t>(bytes);
-    setrlimit(resource_, &child);
-  }
-  ~ChildLimit() {
-    if (active_) setrlimit(resource_, &own_);
-  }
-  ChildLimit(const ChildLimit&) = delete;
-  ChildLimit& operator=(const ChildLimit&) = delete;
-
- private:
-  int resource_;
-  bool active_;
-  struct rlimit own_ {};
-};
-
-}  // namespace
-
 ToolRun RunTool(const std::string& name, const std::vector<std::string>& args,
                 const RunOptions& options) {
   StartedTool tool(name, args, options);
@@ -128,7 +101,21 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
   std::string err_path = capture_ / "err";
   std::string program = BinDir() + "/" + name;
 
-  std::vector<std::string> words = {program};
+  std::vector<std::string> words;
+  // The limit is set by a shell that then becomes the tool: set in the test's own process
+  // for the spawn, a small limit would fail the spawn itself.
+  if (options.max_address_bytes >= 0) {
+    words = {"/bin/sh", "-c",
+             "ulimit -v " + std::to_string(options.max_address_bytes / 1024) +
+                 " && exec \"$0\" \"$@\""};
+  }
+  // Root may read and write every file; a run that must meet file rights runs as nobody.
+  if (options.as_nobody && geteuid() == 0) {
+    for (const char* word :
+         {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"})
+      words.push_back(word);
+  }
+  words.push_back(program);
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words)
@@ -149,27 +136,50 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
+  int feed[2] = {-1, -1};
+  if (options.stdin_text && pipe2(feed, O_CLOEXEC) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, feed[0], 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  pid_t child;
-  int spawned;
-  {
-    ChildLimit file_size(RLIMIT_FSIZE, options.max_file_bytes);
-    ChildLimit address_space(RLIMIT_AS, options.max_address_bytes);
-    spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  // The file-size limit is inherited by the child; the test's own limit is put back at once.
+  struct rlimit own;
+  getrlimit(RLIMIT_FSIZE, &own);
+  if (options.max_file_bytes >= 0) {
+    struct rlimit child = own;
+    child.rlim_cur = static_cast<rlim_t>(options.max_file_bytes);
+    setrlimit(RLIMIT_FSIZE, &child);
   }
+  pid_t child;
+  int spawned = posix_spawn(&child, words[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+  if (options.max_file_bytes >= 0) setrlimit(RLIMIT_FSIZE, &own);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned == 0) pid_ = child;
+  if (feed[0] >= 0) {
+    close(feed[0]);
+    // A thread of its own, as the tool may read the text only after the pipe's room is full.
+    feeder_ = std::thread([fd = feed[1], text = *options.stdin_text] {
+      for (size_t done = 0; done < text.size();) {
+        ssize_t put = write(fd, text.data() + done, text.size() - done);
+        if (put <= 0) break;
+        done += static_cast<size_t>(put);
+      }
+      close(fd);
+    });
+  }
 }
 
 StartedTool::~StartedTool() {
-  if (pid_ < 0 || waited_) return;
-  kill(pid_, SIGKILL);
-  int status = 0;
-  waitpid(pid_, &status, 0);
+  if (pid_ >= 0 && !waited_) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  if (feeder_.joinable()) feeder_.join();
 }
 
 ToolRun StartedTool::Wait() {
@@ -195,6 +205,7 @@ ToolRun StartedTool::Wait() {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
+  if (feeder_.joinable()) feeder_.join();
   run.out = ReadFile(capture_ / "out");
   run.err = ReadFile(capture_ / "err");
   return run;

@@ -3,7 +3,9 @@
 #ifndef CORVANE_TESTS_SUPPORT_H
 #define CORVANE_TESTS_SUPPORT_H
 
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/error_box.h"
@@ -63,6 +65,8 @@ struct RunOptions {
   long long max_file_bytes = -1;     // the largest file the tool may write; -1: no limit
   long long max_address_bytes = -1;  // the tool's address-space limit (ulimit -v); -1: none
   std::string stdin_path = "/dev/null";  // what the tool reads as its standard input
+  std::optional<std::string> stdin_text;  // when given, fed to the standard input through a pipe
+  bool as_nobody = false;  // run as the user "nobody" when the test runs as root
 };
 
 // A tool started and not yet waited for, so that a test can act on it while it runs (send a
@@ -84,6 +88,7 @@ class StartedTool {
   RunOptions options_;
   int pid_ = -1;
   bool waited_ = false;
+  std::thread feeder_;  // writes stdin_text into the pipe
 };
 
 // Runs the built tool `name` (from $CORVANE_BIN) with `args`, waits, and returns what it did.

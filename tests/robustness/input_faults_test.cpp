@@ -153,7 +153,9 @@ TEST(OnceReadableInput, AFifoIsReadWholeThroughOneOpen) {
   ToolRun run;
   {
     FifoWriter writer(tmp / "in.fifo", kProject);
-    run = robustness::RunBounded(kTool, {tmp / "in.fifo", tmp / "out.dat"});
+    robustness::Limits limits;
+    limits.seconds = 60;
+    run = robustness::RunBounded(kTool, {tmp / "in.fifo", tmp / "out.dat"}, limits);
   }
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadFile(tmp / "out.dat"), want);

@@ -34,23 +34,66 @@ constexpr char kMainOpen[] = "<div id = \"mainWrap\">\n";
 constexpr char kSideOpen[] = "<div id = \"sideWrap\">\n";
 constexpr char kColumnClose[] = "</div>\n";
 
-// The document before and after the body.
-void AppendDocumentHead(std::string& page, const std::string& title, const std::string& location) {
-  page += kHeadOpen;
-  if (!IsDataPage(location)) page += kw::dirname::DATA;
-  page += kw::pagefile::style1_css;
-  page += kHeadClose;
-  page += "<title>" + title + "</title>\n";
-  page += "<body>\n";
-  page += "<div id = \"wrap\">\n";
-  page += "<div id=\"header\"><h1>" + title + "</h1></div><br>\n";
+// Each wrapper of the frame puts its opening text into `page`, then what `content` appends,
+// then its closing text: a page is built in one buffer however deep the wrappers nest, as the
+// body of a large board's page is tens of megabytes and a wrapper returning a new text would
+// copy it once more. A wrapper that fails takes back what it appended, as the text form of it
+// would give the empty text.
+template <typename Content>
+void AppendWrapped(std::string& page, const char* signature, bool fHTML, const char* open,
+                   Content&& content, const char* close) {
+  size_t mark = page.size();
+  bool whole = Guarded(signature, false, [&] {
+    if (!fHTML) return true;
+    page += open;
+    content();
+    page += close;
+    return true;
+  });
+  if (!whole) page.resize(mark);
 }
 
-void AppendDocumentFoot(std::string& page) {
-  page += std::string("<div id=\"footer\">") + kNotice + "</div>\n";
-  page += "</div>\n";
-  page += "</body>\n";
-  page += "</html>\n";
+// The document around what `content` appends.
+template <typename Content>
+void AppendDocument(std::string& page, const std::string& title, const std::string& location,
+                    bool fHTML, Content&& content) {
+  size_t mark = page.size();
+  bool whole = Guarded("string PStr_Header(cPin* p, bool fHTML)", false, [&] {
+    if (!fHTML) return true;
+    page += kHeadOpen;
+    if (!IsDataPage(location)) page += kw::dirname::DATA;
+    page += kw::pagefile::style1_css;
+    page += kHeadClose;
+    page += "<title>" + title + "</title>\n";
+    page += "<body>\n";
+    page += "<div id = \"wrap\">\n";
+    page += "<div id=\"header\"><h1>" + title + "</h1></div><br>\n";
+    content();
+    page += std::string("<div id=\"footer\">") + kNotice + "</div>\n";
+    page += "</div>\n";
+    page += "</body>\n";
+    page += "</html>\n";
+    return true;
+  });
+  if (!whole) page.resize(mark);
+}
+
+template <typename Content>
+void AppendInner(std::string& page, bool fHTML, Content&& content) {
+  AppendWrapped(page, "string HTML_InnerHeader(bool fHTML)", fHTML, kInnerOpen, content,
+                kInnerClose);
+}
+
+template <typename Content>
+void AppendMain(std::string& page, bool fHTML, Content&& content) {
+  AppendWrapped(page, "string HTML_MainHeader(bool fHTML)", fHTML, kMainOpen, content,
+                kColumnClose);
+}
+
+template <typename Content>
+void AppendSide(std::string& page, bool fHTML, Content&& content) {
+  AppendWrapped(page, "string HTML_SideHeader(bool fHTML)", fHTML, kSideOpen, content,
+                kColumnClose);
 }
 
 constexpr size_t kFrameBytes = 1024;  // more than the frame's own texts
@@ -59,36 +102,28 @@ constexpr size_t kFrameBytes = 1024;  // more than the frame's own texts
 
 std::string PStr_Header(const std::string& body, const std::string& title,
                         const std::string& location, bool fHTML) {
-  return Guarded("string PStr_Header(cPin* p, bool fHTML)", std::string(), [&] {
-    if (!fHTML) return std::string();
-    std::string page;
-    page.reserve(body.size() + 2 * title.size() + kFrameBytes);
-    AppendDocumentHead(page, title, location);
-    page += body;
-    AppendDocumentFoot(page);
-    return page;
-  });
+  std::string page;
+  page.reserve(body.size() + 2 * title.size() + kFrameBytes);
+  AppendDocument(page, title, location, fHTML, [&] { page += body; });
+  return page;
 }
 
 std::string HTML_InnerHeader(const std::string& x, bool fHTML) {
-  return Guarded("string HTML_InnerHeader(bool fHTML)", std::string(), [&] {
-    if (!fHTML) return std::string();
-    return kInnerOpen + x + kInnerClose;
-  });
+  std::string page;
+  AppendInner(page, fHTML, [&] { page += x; });
+  return page;
 }
 
 std::string HTML_MainHeader(const std::string& x, bool fHTML) {
-  return Guarded("string HTML_MainHeader(bool fHTML)", std::string(), [&] {
-    if (!fHTML) return std::string();
-    return kMainOpen + x + kColumnClose;
-  });
+  std::string page;
+  AppendMain(page, fHTML, [&] { page += x; });
+  return page;
 }
 
 std::string HTML_SideHeader(const std::string& x, bool fHTML) {
-  return Guarded("string HTML_SideHeader(bool fHTML)", std::string(), [&] {
-    if (!fHTML) return std::string();
-    return kSideOpen + x + kColumnClose;
-  });
+  std::string page;
+  AppendSide(page, fHTML, [&] { page += x; });
+  return page;
 }
 
 // The error texts of the side menu name other functions, as the original showed them.
@@ -136,27 +171,19 @@ std::string HTML_Ret(bool fHTML) {
                  [&] { return std::string(fHTML ? "<br>\n" : "\n"); });
 }
 
-// PStr_Header(HTML_InnerHeader(HTML_MainHeader(body) + HTML_SideHeader(menu))), built in
-// one buffer: the body of a large board's page is tens of megabytes, and each wrapper would
-// copy it once more.
+// PStr_Header(HTML_InnerHeader(HTML_MainHeader(body) + HTML_SideHeader(menu))), in one buffer.
 std::string ComposePage(const std::string& body, cUnitList* UA, const std::string& title,
                         const std::string& location) {
   std::string menu = HTML_SideMenu(UA, true, location);
-  return Guarded("string PStr_Header(cPin* p, bool fHTML)", std::string(), [&] {
-    std::string page;
-    page.reserve(body.size() + menu.size() + 2 * title.size() + kFrameBytes);
-    AppendDocumentHead(page, title, location);
-    page += kInnerOpen;
-    page += kMainOpen;
-    page += body;
-    page += kColumnClose;
-    page += kSideOpen;
-    page += menu;
-    page += kColumnClose;
-    page += kInnerClose;
-    AppendDocumentFoot(page);
-    return page;
+  std::string page;
+  page.reserve(body.size() + menu.size() + 2 * title.size() + kFrameBytes);
+  AppendDocument(page, title, location, true, [&] {
+    AppendInner(page, true, [&] {
+      AppendMain(page, true, [&] { page += body; });
+      AppendSide(page, true, [&] { page += menu; });
+    });
   });
+  return page;
 }
 
 cPageFile::cPageFile(const std::string& path) : path_(path), cleared_(result_file_clear(path)) {}

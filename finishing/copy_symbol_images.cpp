@@ -24,6 +24,14 @@ void ReportFailedCopy(const std::string& from, const std::string& to) {
   std::fflush(stderr);
 }
 
+// Names the entry as it stands on disk: the directory mapped, the name as it was found.
+void ReportBackslashName(const std::string& dir, const std::string& name) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "cannot copy %s%s: its name holds a backslash\n",
+               platform::NativePath(dir).c_str(), name.c_str());
+  std::fflush(stderr);
+}
+
 cUnitList* NewFileList() {
   return new cUnitList;
 }
@@ -39,6 +47,15 @@ cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
     if (!platform::ListDirectory(dir, entries)) return list;
     for (const platform::DirectoryEntry& entry : entries) {
       if (fnmatch(pattern.c_str(), entry.name.c_str(), 0) != 0) continue;
+      // On Linux a backslash is a byte of a found name, and read as a separator (as every
+      // path of the model is), "..\..\x" would lead the walk out of the tree. Such a name
+      // has no form in the model's paths, and no page could link an image of that name. So
+      // every name that passes holds no backslash, and mapping dir + name (as the copy does
+      // with "FILEPATH") changes only the operand's separators and the joins.
+      if (entry.name.find('\\') != std::string::npos) {
+        ReportBackslashName(dir, entry.name);
+        continue;
+      }
       if (!entry.is_directory) {
         cUnit* unit = new cUnit;
         unit->SetData(kw::unitkey::FTYPE, kw::filekind::SYS);

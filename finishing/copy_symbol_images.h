@@ -19,7 +19,9 @@ void _Copy_SymbolImageFile(const std::string& srcdir, const std::string& resultb
 // matches every name): one unit per file with "FTYPE" = "SYS" and "FILEPATH" = dir + name,
 // in the order of the file system, and the files of each matching sub-directory (walked with
 // the same pattern, depth first) at the place where it was met. A directory reached again,
-// through a link, is not walked again. `dir` must end with a separator. The caller owns the
+// through a link, is not walked again. An entry whose name holds a backslash, file or
+// directory, is passed over with a report on the error stream: `dir`'s backslashes are
+// separators, a found name's are not. `dir` must end with a separator. The caller owns the
 // list; a missing directory gives an empty one.
 cUnitList* _AddSysLibFile(const std::string& dir, const std::string& pattern);
 

@@ -95,11 +95,11 @@ std::string StyleSheetText() {
 
 void OutputCSS(const std::string& path) {
   Guarded("string PStr_Header(cPin* p, bool fHTML)", [&] {
-    if (!result_file_clear(path)) {
-      ReportUnwritableFile(path);
-      return;
-    }
+    // As a page tool does: a sheet that cannot be cleared is still appended to (a file that
+    // may only grow takes the sheet behind its old text), and is reported once.
+    const bool cleared = result_file_clear(path);
     TraceLog("string cPin::PStr_Header(bool fHTML)");
-    if (!OutTxtRet(path, StyleSheetText(), true)) ReportUnwritableFile(path);
+    const bool written = OutTxtRet(path, StyleSheetText(), true);
+    if (!cleared || !written) ReportUnwritableFile(path);
   });
 }

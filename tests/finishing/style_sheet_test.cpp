@@ -1,9 +1,15 @@
 // The style sheet of the result site, byte for byte.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "finishing/output_css.h"
 #include "tests/finishing/project_file.h"
@@ -108,6 +114,97 @@ TEST(OutputCSSTool, SheetInMissingDirectoryIsReportedAndTheRunStillPasses) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(Reports(run.err), "cannot write " + tmp.Path() + "HTML\\DATA\\style1.css\n");
   EXPECT_NE(ReadFile(tmp / "out.txt").find("PSD_CV_OutputCSS"), std::string::npos);
+}
+
+// A file holding "old" that may grow but not be cut: clearing it fails, appending works.
+enum class GrowOnly {
+  kAppendOnlyAttribute,  // the file system's append-only flag; setting it needs the right to
+  kSealedMemoryFile,     // a memory file sealed against shrinking, which the tool inherits
+};
+
+class GrowOnlyFile {
+ public:
+  GrowOnlyFile(GrowOnly kind, const std::string& path) {
+    if (kind == GrowOnly::kAppendOnlyAttribute) {
+      WriteFile(path, "old");
+      int fd = open(path.c_str(), O_RDONLY);
+      int flags = 0;
+      if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags |= FS_APPEND_FL;
+        if (ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) {
+          attribute_fd_ = fd;
+          path_ = path;
+          return;
+        }
+      }
+      if (fd >= 0) close(fd);
+      return;
+    }
+    // Not closed on exec, so the tool's /proc/self/fd names the same file.
+    memory_fd_ = memfd_create("style1.css", MFD_ALLOW_SEALING);
+    if (memory_fd_ < 0 || write(memory_fd_, "old", 3) != 3 ||
+        fcntl(memory_fd_, F_ADD_SEALS, F_SEAL_SHRINK) != 0)
+      return;
+    path_ = "/proc/self/fd/" + std::to_string(memory_fd_);
+  }
+  ~GrowOnlyFile() {
+    if (attribute_fd_ >= 0) {
+      int flags = 0;
+      if (ioctl(attribute_fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_APPEND_FL;
+        ioctl(attribute_fd_, FS_IOC_SETFLAGS, &flags);
+      }
+      close(attribute_fd_);
+    }
+    if (memory_fd_ >= 0) close(memory_fd_);
+  }
+  GrowOnlyFile(const GrowOnlyFile&) = delete;
+  GrowOnlyFile& operator=(const GrowOnlyFile&) = delete;
+
+  // Empty when this kind of file cannot be made here.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int attribute_fd_ = -1;
+  int memory_fd_ = -1;
+};
+
+// The page tools go on after a clearing that failed: their one write appends the page behind
+// what the file held, and the path is reported once. The style sheet does the same.
+TEST(OutputCSSTool, SheetThatCannotBeClearedIsAppendedAndReportedAsAPageIs) {
+  struct Kind {
+    GrowOnly kind;
+    const char* name;
+  };
+  const std::vector<Kind> kinds = {
+      {GrowOnly::kAppendOnlyAttribute, "append-only attribute"},
+      {GrowOnly::kSealedMemoryFile, "memory file sealed against shrinking"}};
+  int tried = 0;
+  for (const Kind& kind : kinds) {
+    for (const char* tool : {"CV_OutputCSS", "CV_OutTXTAllResultListHTML"}) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + tool);
+      TempDir tmp;
+      ASSERT_TRUE(WriteEmptyProject(tmp / "in.txt"));
+      auto fresh = RunTool(tool, {tmp / "in.txt", tmp / "fresh.txt", tmp / "fresh.out"});
+      ASSERT_EQ(fresh.exit_code, 0) << fresh.err;
+      const std::string text = ReadFile(tmp / "fresh.out");
+      ASSERT_FALSE(text.empty());
+      if (std::string(tool) == "CV_OutputCSS") {
+        EXPECT_EQ(text, Crlf(kStyleSheet) + "<br>\r\n");
+      }
+
+      GrowOnlyFile file(kind.kind, tmp / "grow.out");
+      if (file.Path().empty()) continue;
+      ++tried;
+      auto run = RunTool(tool, {tmp / "in.txt", tmp / "out.txt", file.Path()});
+      EXPECT_EQ(run.exit_code, 0);
+      EXPECT_EQ(Reports(run.err), "cannot write " + file.Path() + "\n");
+      EXPECT_EQ(ReadFile(file.Path()), "old" + text);
+      EXPECT_NE(ReadFile(tmp / "out.txt").find(std::string("PSD_") + tool), std::string::npos);
+    }
+  }
+  if (tried == 0) GTEST_SKIP() << "no file that may only grow can be made here";
 }
 
 }  // namespace

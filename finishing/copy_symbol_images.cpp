@@ -3,7 +3,6 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
+#include "finishing/make_result_dir.h"
+#include "platform/error_box.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -18,18 +19,14 @@ namespace {
 using VisitedDirectories = std::set<platform::FileIdentity>;
 
 void ReportFailedCopy(const std::string& from, const std::string& to) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "cannot copy %s to %s\n", platform::NativePath(from).c_str(),
-               platform::NativePath(to).c_str());
-  std::fflush(stderr);
+  platform::ReportLine("cannot copy " + platform::NativePath(from) + " to " +
+                       platform::NativePath(to) + "\n");
 }
 
 // Names the entry as it stands on disk: the directory mapped, the name as it was found.
 void ReportBackslashName(const std::string& dir, const std::string& name) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "cannot copy %s%s: its name holds a backslash\n",
-               platform::NativePath(dir).c_str(), name.c_str());
-  std::fflush(stderr);
+  platform::ReportLine("cannot copy " + platform::NativePath(dir) + name +
+                       ": its name holds a backslash\n");
 }
 
 cUnitList* NewFileList() {
@@ -95,7 +92,7 @@ void _Copy_SymbolImageFile(const std::string& srcdir, const std::string& resultb
   Guarded("cPrepResult::Load_SysLibIndex()", [&] {
     TraceLog("_Copy_SymbolImageFile");
     cUnitList* list = _AddSysLibFile(srcdir, "*");
-    const std::string dest = resultbase + "HTML\\" + kw::dirname::DATA + kw::dirname::IMAGES;
+    const std::string dest = ResultTreeOf(resultbase).images;
     for (cUnit* unit : *list) {
       const std::string fp = unit->GetData(kw::unitkey::FILEPATH);
       const platform::PathParts parts = platform::SplitPath(fp);

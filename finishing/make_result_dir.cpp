@@ -1,32 +1,35 @@
 #include "finishing/make_result_dir.h"
 
-#include <cstdio>
-
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
+#include "platform/error_box.h"
 #include "platform/file_system.h"
 
 namespace {
 
 void ReportUnmadeDirectory(const std::string& path) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "cannot make directory %s\n", platform::NativePath(path).c_str());
-  std::fflush(stderr);
+  platform::ReportLine("cannot make directory " + platform::NativePath(path) + "\n");
 }
 
 }  // namespace
 
+ResultTree ResultTreeOf(const std::string& base) {
+  ResultTree tree;
+  tree.html = base + kw::dirname::HTML;
+  tree.data = tree.html + kw::dirname::DATA;
+  tree.images = tree.data + kw::dirname::IMAGES;
+  return tree;
+}
+
 void cPrepResult::_Make_ResultDir(const std::string& base) {
   Guarded("cPrepResult::_Make_ResultDir()", [&] {
     TraceLog("_Make_ResultDir");
-    const std::string html = base + "HTML\\";
-    const std::string data = html + kw::dirname::DATA;
-    const std::string images = data + kw::dirname::IMAGES;
+    const ResultTree tree = ResultTreeOf(base);
     JnMkDir(base);
-    JnMkDir(html);
-    JnMkDir(data);
-    JnMkDir(images);
+    JnMkDir(tree.html);
+    JnMkDir(tree.data);
+    JnMkDir(tree.images);
   });
 }
 

@@ -8,6 +8,13 @@
 
 #include <string>
 
+// The directories of the result site under a result base directory, in the Windows form:
+// base + "HTML\\", its "DATA\\" and that one's "IMAGES\\".
+struct ResultTree {
+  std::string html, data, images;
+};
+ResultTree ResultTreeOf(const std::string& base);
+
 // Groups the preparation operations of the result site; it has no data and no instances.
 class cPrepResult {
  public:

@@ -196,6 +196,7 @@ inline constexpr char CF_PIN_DETAIL[] = "CF_PIN_DETAIL";
 namespace dirname {
 inline constexpr char MYDIR[] = "MYDIR";
 inline constexpr char Empty[] = "";
+inline constexpr char HTML[] = "HTML\\";
 inline constexpr char DATA[] = "DATA\\";
 inline constexpr char IMAGES[] = "IMAGES\\";
 inline constexpr char DATA_DIR[] = "($DATA_DIR)";

@@ -115,26 +115,8 @@ bool SectionReader::NextLine(std::string_view& rest) {
   return false;
 }
 
-void EraseByte(std::string& text, char c) {
-  if (text.find(c) == std::string::npos) return;
-  text.erase(std::remove(text.begin(), text.end(), c), text.end());
-}
-
 int ReadNumberItem(std::string_view value) {
-  size_t i = 0;
-  while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i])))
-    ++i;
-  bool negative = false;
-  if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-  size_t digits_start = i;
-  long long number = 0;
-  while (i < value.size() && value[i] >= '0' && value[i] <= '9') {
-    number = number * 10 + (value[i] - '0');
-    if (number > static_cast<long long>(INT_MAX) + 1) throw std::out_of_range(std::string(value));
-    ++i;
-  }
-  if (i == digits_start) throw std::invalid_argument(std::string(value));
-  if (negative) number = -number;
-  if (number > INT_MAX || number < INT_MIN) throw std::out_of_range(std::string(value));
-  return static_cast<int>(number);
+  int number = 0;
+  if (!ReadStreamInt(value, number)) throw std::invalid_argument(std::string(value));
+  return number;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/strings.h"
 #include "model/unit.h"
 #include "platform/input_file.h"
 
@@ -88,13 +89,9 @@ bool SectionOpened(const SectionReader& reader, const char* class_name);
 template <typename OnItem>
 void ForEachItem(std::string_view rest, OnItem&& item);
 
-// Reads a number item as the stream extraction of an int does: leading white space, one
-// sign, then digits up to the first other byte. Throws when no digit follows or the number
-// does not fit a signed 32-bit integer, which fails the whole section.
+// Reads a number item as ReadStreamInt does. Throws when it holds no number or one that does
+// not fit a signed 32-bit integer, which fails the whole section.
 int ReadNumberItem(std::string_view value);
-
-// Removes every byte `c` from `text`.
-void EraseByte(std::string& text, char c);
 
 template <typename OnItem>
 void ForEachItem(std::string_view rest, OnItem&& item) {

@@ -1,24 +1,47 @@
 #include "model/strings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 
 #include "model/guard.h"
 
-namespace {
-
-std::string WithoutByte(std::string text, char byte) {
-  text.erase(std::remove(text.begin(), text.end(), byte), text.end());
-  return text;
+bool ReadStreamInt(std::string_view text, int& number) {
+  size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  size_t digits_start = i;
+  long long magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (i == digits_start) return false;
+  long long value = negative ? -magnitude : magnitude;
+  if (value > INT_MAX || value < INT_MIN) return false;
+  number = static_cast<int>(value);
+  return true;
 }
 
-}  // namespace
+void EraseByte(std::string& text, char c) {
+  if (text.find(c) == std::string::npos) return;
+  text.erase(std::remove(text.begin(), text.end(), c), text.end());
+}
 
 std::string DeleteSpace(std::string buf) {
-  return Guarded("DeleteSpace(string buf)", std::string(), [&] { return WithoutByte(buf, ' '); });
+  return Guarded("DeleteSpace(string buf)", std::string(), [&] {
+    EraseByte(buf, ' ');
+    return buf;
+  });
 }
 
 std::string DeleteTab(std::string buf) {
-  return Guarded("DeleteTab(string buf)", std::string(), [&] { return WithoutByte(buf, '\t'); });
+  return Guarded("DeleteTab(string buf)", std::string(), [&] {
+    EraseByte(buf, '\t');
+    return buf;
+  });
 }
 
 int SplitNext(std::string* _target, std::string* ret, const std::string& token) {

@@ -3,6 +3,7 @@
 #define CORVANE_MODEL_STRINGS_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // `buf` without any blank (byte 32); tabs and the full-width blank stay.
@@ -10,6 +11,15 @@ std::string DeleteSpace(std::string buf);
 
 // `buf` without any tab (byte 9); blanks stay.
 std::string DeleteTab(std::string buf);
+
+// Reads an int as the stream extraction of one does: leading white space, one sign, then the
+// digits up to the first other byte. False when no digit follows the sign or the number does
+// not fit a signed 32-bit integer.
+bool ReadStreamInt(std::string_view text, int& number);
+
+// Removes every byte `c` from `text`, in place: what DeleteSpace and DeleteTab do, for a
+// caller that holds the text already.
+void EraseByte(std::string& text, char c);
 
 // Cuts the text before the first `token` off `*_target` into `*ret` and returns its position.
 // Without an occurrence it returns -1 and leaves both strings as they were. `token` must not

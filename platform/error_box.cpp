@@ -19,9 +19,12 @@ void ShowErrorBox(const std::string& text) {
     sink(text);
     return;
   }
+  ReportLine("Error: " + text);
+}
+
+void ReportLine(const std::string& line) {
   std::fflush(stdout);
-  std::fputs("Error: ", stderr);
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
 }
 

@@ -17,6 +17,11 @@ using ErrorBoxSink = std::function<void(const std::string& text)>;
 // Shows one error report through the current sink.
 void ShowErrorBox(const std::string& text);
 
+// Writes one line of a report (ending in its line feed) to the error stream, after what
+// standard output holds, so that the two streams read in the order things happened. For the
+// tools' own reports beside the error boxes ("cannot write <path>"); no sink captures them.
+void ReportLine(const std::string& line);
+
 // Replaces the sink and returns the one it replaces; an empty sink restores the error stream.
 ErrorBoxSink SetErrorBoxSink(ErrorBoxSink sink);
 

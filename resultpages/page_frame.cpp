@@ -61,7 +61,7 @@ void AppendDocument(std::string& page, const std::string& title, const std::stri
   bool whole = Guarded("string PStr_Header(cPin* p, bool fHTML)", false, [&] {
     if (!fHTML) return true;
     page += kHeadOpen;
-    if (!IsDataPage(location)) page += kw::dirname::DATA;
+    page += DataDirFor(location);
     page += kw::pagefile::style1_css;
     page += kHeadClose;
     page += "<title>" + title + "</title>\n";
@@ -151,7 +151,7 @@ std::string HTML_SideMenuTop(bool fHTML, const std::string& location) {
 std::string HTML_SideMenuObjects(cUnitList* list, bool fHTML, const std::string& location) {
   return Guarded("string OStr_ObjectALL(cObject* o, bool fHTML)", std::string("Error"), [&] {
     std::string br = HTML_Ret(fHTML);
-    std::string data_dir = IsDataPage(location) ? "" : kw::dirname::DATA;
+    std::string data_dir = DataDirFor(location);
     std::string menu = kObjectsHeading + br;
     menu += HTML_Link("DeviceTop", "", data_dir + kw::pagefile::ResultAllDeviceTop_html) + br;
     for (cUnit* unit : *list) {

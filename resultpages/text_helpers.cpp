@@ -1,9 +1,9 @@
 #include "resultpages/text_helpers.h"
 
-#include <cstdio>
-#include <sstream>
 
 #include "model/guard.h"
+#include "platform/error_box.h"
+#include "model/strings.h"
 #include "platform/text_file.h"
 
 bool result_file_clear(const std::string& fn) {
@@ -20,9 +20,7 @@ bool OutTxtRet(const std::string& fn, const std::string& txt, bool fHTML) {
 }
 
 void ReportUnwritableFile(const std::string& path) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  std::fflush(stderr);
+  platform::ReportLine("cannot write " + path + "\n");
 }
 
 std::string Replace(std::string TargetStr, const std::string& OlrStr, const std::string& NewStr) {
@@ -60,9 +58,7 @@ std::string TrimRight(std::string _target) {
 
 int String2Int(const std::string& buf) {
   return Guarded("String2Int(string buf)", 255, [&] {
-    std::istringstream in(buf);
     int number = 0;
-    if (!(in >> number)) return 0;
-    return number;
+    return ReadStreamInt(buf, number) ? number : 0;
   });
 }

@@ -7,9 +7,13 @@
 #include "model/keywords.h"
 #include "resultpages/text_helpers.h"
 
+namespace {
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
+
+}  // namespace
 
 // The error texts of this file name SwapUnit and _Add_PathList2Object, as the original
 // showed them.
@@ -30,10 +34,6 @@ std::vector<std::string> SplitKeyRuns(const std::string& key) {
     runs.push_back(run);
     return runs;
   });
-}
-
-void SwapUnit(cULPart* me, cULPart* you) {
-  std::swap(me->unit, you->unit);
 }
 
 namespace {

@@ -12,14 +12,8 @@
 
 #include "model/unit.h"
 
-// True for the bytes "0" to "9".
-bool IsDigit(char c);
-
 // The runs of `key` in order; none for the empty key.
 std::vector<std::string> SplitKeyRuns(const std::string& key);
-
-// The two nodes exchange their units; nothing else changes.
-void SwapUnit(cULPart* me, cULPart* you);
 
 // Sorts `list` in place by the "KEY" of its units ("NotHit" for a unit without one):
 // ascending for "up", descending for "down"; any other direction leaves the list as it is.

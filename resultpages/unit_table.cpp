@@ -7,15 +7,14 @@
 #include "resultpages/rule_filter.h"
 #include "resultpages/text_helpers.h"
 
+std::string DataDirFor(const std::string& location) {
+  return location == kw::location::RDATA ? "" : kw::dirname::DATA;
+}
+
 namespace {
 
 const std::string kTitleOpen = platform::Cp932("<h3>【 ");
 const std::string kTitleClose = platform::Cp932(" 】</h3>");
-
-// The way from a page to the data directory.
-std::string DataDirFor(const std::string& location) {
-  return location == kw::location::RDATA ? "" : kw::dirname::DATA;
-}
 
 std::string ResolveDirs(const std::string& value, const std::string& location) {
   return Replace(Replace(value, kw::dirname::DATA_DIR, DataDirFor(location)),

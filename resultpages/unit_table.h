@@ -16,6 +16,10 @@
 
 #include "model/unit.h"
 
+// The way from a page of `location` to the site's data directory: "" on an "RDATA" page,
+// "DATA\" elsewhere.
+std::string DataDirFor(const std::string& location);
+
 // The columns of one table: one unit per column, in spec order, holding "TC_NAME" (the
 // header) and "TC_VALUE" (the data key).
 using cJnColAll = cUnitList;

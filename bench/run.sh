@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The scale benchmark: builds the tools (Release), makes a board of N parts and one of 4N parts
-# (P pins each), runs every tool on both, each run right after a `cp` of the same data file,
-# and prints the growth from N to 4N, the time against `cp` and the peak memory against the
-# data file. The table also goes to bench/results.md. Exits with 1 when a target is missed:
+# (P pins each), runs every tool of tools/tools.txt on both beside a `cp` of the same data
+# file, and prints the growth from N to 4N, the time against `cp` and the peak memory against
+# the data file. The table also goes to bench/results.md. Exits with 1 when a target is missed:
 # time(4N)/time(N) <= 4.5, time <= 100 x cp, peak memory <= 10 x data file.
 #
-# A figure is the median over the rounds of the fastest of a round's tries. On a shared
-# virtual machine a process's memory may be up to half slower than the last one's, whatever
-# it runs (a host effect that the guest cannot see or steer); a large board touches memory
-# more and is hit more often, so plain medians measure the host as much as the tool. The
-# medians of all runs are shown beside, so the table hides nothing.
+# hyperfine times rounds of runs, every run right after a timed `cp` of the data file; a figure
+# is the median over the rounds of the fastest of a round's runs. On a shared virtual machine a
+# process's memory may be up to half slower than the last one's, whatever it runs (a host
+# effect that the guest cannot see or steer); a large board touches memory more and is hit
+# more often, so plain medians measure the host as much as the tool. The medians of all runs
+# are shown beside, so the table hides nothing. GNU time gives the peak memory, from runs of
+# their own: its start-up would count in the seconds of a run it wraps.
 #
 #   bench/run.sh [N] [P] [rounds] [tries]   defaults: 2500 parts, 8 pins, 9 rounds, 3 tries
 #   CORVANE_BENCH_BUILD=dir          build directory (default build-bench-run); the boards and
@@ -31,18 +33,18 @@ if [ "$clock" != cpu ] && [ "$clock" != wall ]; then
   exit 2
 fi
 
-scripts/install_packages.sh cmake ninja-build g++ pkg-config libsqlite3-dev >&2
+scripts/install_packages.sh cmake ninja-build g++ pkg-config libsqlite3-dev hyperfine time \
+  python3 >&2
 
-tools=(CV_PinAssignACycIII CV_PinAssign CV_OutTXTAllResultListHTML CV_OutTXTUnitListTop
-  CV_AddColFilter CV_CopySymbolImageFile CV_OutputCSS CV_MakeLinkOfSymbol CV_MakeResultDir
-  CV_BrowseResult CV_MakeLinkOfObject)
+mapfile -t tool_lines < <(grep -E '^[^#[:space:]]' tools/tools.txt)
+mapfile -t tools < <(printf '%s\n' "${tool_lines[@]}" | awk '{ print $1 }')
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target make_board measure "${tools[@]}" >/dev/null
+cmake --build "$build" --target make_board "${tools[@]}" >/dev/null
 
-work=$(cd "$build" && pwd)/bench-work
-bin=$(cd "$build" && pwd)/bin
-measure=$(cd "$build" && pwd)/bench/measure
+build=$(cd "$build" && pwd)
+bin=$build/bin
+work=$build/bench-work
 rm -rf "$work"
 mkdir -p "$work/fakebin"
 # CV_BrowseResult hands the page to xdg-open: a stand-in that opens nothing.
@@ -50,67 +52,16 @@ printf '#!/bin/sh\nexit 0\n' >"$work/fakebin/xdg-open"
 chmod +x "$work/fakebin/xdg-open"
 export PATH="$work/fakebin:$PATH"
 
-# The operands of a tool after the two data files, for a run in directory $1.
-operands() {
-  local dir=$1 tool=$2
-  case $tool in
-    CV_PinAssignACycIII | CV_PinAssign) echo "$dir/library.db" ;;
-    CV_OutTXTAllResultListHTML) echo "$dir/out/all.html" ;;
-    CV_OutTXTUnitListTop) echo "$dir/out/top.html" ;;
-    CV_CopySymbolImageFile) echo "$dir/images/ $dir/out/site/" ;;
-    CV_OutputCSS) echo "$dir/out/style1.css" ;;
-    CV_MakeLinkOfSymbol) echo '..\IMAGES\' ;;
-    CV_MakeResultDir) echo "$dir/out/site/" ;;
-    CV_BrowseResult) echo "$dir/out/all.html" ;;
-    *) echo "" ;;
-  esac
-}
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# Runs every tool on each board directory given: one run that is not counted, then $rounds
-# rounds of $tries runs, each right after a cp of the data file. Writes "tool round seconds
-# kilobytes" lines (cp as the tool "cp:<tool>") to the board's "times", the seconds of the
-# chosen clock. The runs of one tool on one board follow each other: memory that a run just
-# gave back is cheaper to touch again than memory the machine has not used for a while.
-run_boards() {
-  local dir tool r t
-  for dir in "$@"; do
-    mkdir -p "$dir/out/site/HTML/DATA/IMAGES"
-    : >"$dir/times"
-  done
-  for tool in "${tools[@]}"; do
-    for dir in "$@"; do
-      for ((r = 0; r <= rounds; r++)); do
-        for ((t = 0; t < (r > 0 ? tries : 1); t++)); do
-          read -r wall cpu kb < <("$measure" cp "$dir/board.dat" "$dir/out/copy.dat" 2>&1 >/dev/null)
-          ((r > 0)) && echo "cp:$tool $r $(seconds) $kb" >>"$dir/times"
-          # shellcheck disable=SC2046
-          read -r wall cpu kb < <("$measure" "$bin/$tool" "$dir/board.dat" "$dir/out/out.dat" \
-            $(operands "$dir" "$tool") 2>&1 >/dev/null | tail -n 1)
-          ((r > 0)) && echo "$tool $r $(seconds) $kb" >>"$dir/times"
-          rm -f "$dir/out/out.dat" "$dir/out/copy.dat"
-        done
-      done
-    done
-  done
-}
-
-seconds() { if [ "$clock" = cpu ]; then echo "$cpu"; else echo "$wall"; fi; }
-
-# The lines of tool $2 in the times of board $1; "cp:" stands for every copy.
-runs_of() { awk -v t="$2" '(t == "cp:" ? index($1, t) == 1 : $1 == t)' "$1/times"; }
-# The median over the rounds of the fastest seconds of each round.
-fastest_of() {
-  runs_of "$1" "$2" | awk '{ if (!($2 in best) || $3 < best[$2]) best[$2] = $3 }
-    END { for (r in best) print best[r] }' | median
-}
-# The median of column $3 (3: seconds, 4: kilobytes) over every run.
-all_of() { runs_of "$1" "$2" | awk -v c="$3" '{ print $c }' | median; }
-
+# Each board directory is laid out as the one the chain runs in, since the operands in
+# tools/tools.txt are relative to it: the data file board.dat, parts_library.db,
+# symbol_images/ and the site HTML/. The measurements go to runs/.
 for size in "$parts" $((4 * parts)); do
-  mkdir -p "$work/$size"
-  "$bin/../bench/make_board" "$size" "$pins" "$work/$size/" >/dev/null
+  dir=$work/$size
+  mkdir -p "$dir"
+  "$build/bench/make_board" "$size" "$pins" "$dir/" >/dev/null
+  mv "$dir/library.db" "$dir/parts_library.db"
+  mv "$dir/images" "$dir/symbol_images"
+  mkdir -p "$dir/HTML/DATA/IMAGES" "$dir/runs"
 done
 small=$work/$parts
 large=$work/$((4 * parts))
@@ -118,49 +69,57 @@ units_small=$(grep -c '^\[UL_\].*InfoNumber:0,' "$small/board.dat")
 units_large=$(grep -c '^\[UL_\].*InfoNumber:0,' "$large/board.dat")
 bytes_large=$(stat -c %s "$large/board.dat")
 
-echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $rounds rounds of $tries runs; load $(cut -d' ' -f1-3 /proc/loadavg)"
-run_boards "$small" "$large"
-
-table=$(mktemp)
-failed=0
-# One table line: name, then seconds at N and 4N (fastest of a round), the same as medians of
-# every run, the copy's seconds at 4N and the peak kilobytes at 4N.
-row() {
-  awk -v t="$1" -v n="$2" -v n4="$3" -v all="$4" -v all4="$5" -v cp="$6" -v kb="$7" \
-    -v bytes="$bytes_large" -v check="$8" 'BEGIN {
-    growth = n4 / n; against = n4 / cp; memory = kb * 1024 / bytes
-    miss = (check && (growth > 4.5 || against > 100 || memory > 10)) ? " (target missed)" : ""
-    printf "| %s%s | %.3f | %.3f | %.2f | %.1f | %.0f | %.2f | %.3f | %.3f | %.2f |\n", t, miss, n, n4,
-      growth, against, kb / 1024, memory, all, all4, all4 / all }'
-}
-{
-  echo "| tool | s at N | s at 4N | 4N/N | 4N / cp at 4N | peak MB at 4N | peak / data file | all runs: s at N | s at 4N | 4N/N |"
-  echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-  cp4=$(fastest_of "$large" cp:)
-  row "cp of the data file" "$(fastest_of "$small" cp:)" "$cp4" "$(all_of "$small" cp: 3)" \
-    "$(all_of "$large" cp: 3)" "$cp4" "$(all_of "$large" cp: 4)" 0
-  for tool in "${tools[@]}"; do
-    line=$(row "$tool" "$(fastest_of "$small" "$tool")" "$(fastest_of "$large" "$tool")" \
-      "$(all_of "$small" "$tool" 3)" "$(all_of "$large" "$tool" 3)" \
-      "$(fastest_of "$large" "cp:$tool")" "$(all_of "$large" "$tool" 4)" 1)
-    case $line in *"target missed"*) failed=1 ;; esac
-    echo "$line"
+# Runs tool $2 with the operands $3... in the board directory $1: first $rounds runs under GNU
+# time, each after a copy under GNU time too, for the peak kilobytes (runs/<tool>.kb and
+# runs/<tool>.cp.kb); then hyperfine's $rounds rounds of $tries timed runs, the copy and the
+# tool by turns (runs/<tool>.json). hyperfine keeps only the mean user and system seconds of a
+# benchmark, so each run is a benchmark of its own (parameters "try" and "round"); as its
+# --warmup would then come before every run, the runs under GNU time are the tool's warm-up.
+measure() (
+  local dir=$1 tool=$2
+  shift 2
+  local run=("$bin/$tool" board.dat out.dat "$@") r
+  cd "$dir"
+  for ((r = 0; r < rounds; r++)); do
+    rm -f out.dat copy.dat
+    /usr/bin/time -f %M -a -o "runs/$tool.cp.kb" cp board.dat copy.dat
+    /usr/bin/time -f %M -a -o "runs/$tool.kb" "${run[@]}" >>"runs/$tool.log" 2>&1 || {
+      echo "bench/run.sh: $tool failed; its console is in $dir/runs/$tool.log" >&2
+      exit 1
+    }
   done
-} >"$table"
+  hyperfine -N --style none --runs 1 -L try "$(seq -s, "$tries")" -L round "$(seq -s, "$rounds")" \
+    --prepare "rm -f out.dat copy.dat" --export-json "runs/$tool.json" \
+    "cp board.dat copy.dat" "$(printf '%q ' "${run[@]}")"
+  rm -f out.dat copy.dat
+)
 
-cat "$table"
-{
-  echo "# Scale benchmark"
-  echo
-  echo "\`bench/run.sh $parts $pins $rounds $tries\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of"
-  echo "$parts and $((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data"
-  echo "file is $((bytes_large / 1000000)) MB). Each tool ran once uncounted, then $rounds rounds of $tries runs on"
-  echo "each board, every run right after a \`cp\` of the same data file. Seconds are $clock time$( [ "$clock" = cpu ] && echo " (user +"
-  echo "system)"): the median over the rounds of each round's fastest run (the copies likewise);"
-  echo "the last three columns are the medians of every run instead. Peak memory is the median of"
-  echo "the tool's maximum resident set. Targets: 4N/N <= 4.5, 4N/cp <= 100, peak/data file <= 10."
-  echo
-  cat "$table"
-} >bench/results.md
-rm -f "$table"
-exit "$failed"
+echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $rounds rounds of $tries runs; load $(cut -d' ' -f1-3 /proc/loadavg)"
+# The runs of one tool on one board follow each other: memory that a run just gave back is
+# cheaper to touch again than memory the machine has not used for a while.
+for line in "${tool_lines[@]}"; do
+  read -r tool _ _ operands <<<"$line"
+  read -r -a operands <<<"$operands"
+  for dir in "$small" "$large"; do
+    measure "$dir" "$tool" "${operands[@]}"
+  done
+done
+
+table=$(python3 bench/table.py "$clock" "$bytes_large" "$small/runs" "$large/runs" "${tools[@]}")
+echo "$table"
+if [ "$clock" = cpu ]; then seconds="cpu time (user + system)"; else seconds="wall-clock time"; fi
+cat >bench/results.md <<EOF
+# Scale benchmark
+
+\`bench/run.sh $parts $pins $rounds $tries\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of $parts and
+$((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data file is
+$((bytes_large / 1000000)) MB). On each board each tool ran $rounds times under GNU time, then
+hyperfine timed $rounds rounds of $tries runs, every run right after a \`cp\` of the same data file.
+Seconds are $seconds: the median over the rounds of each round's fastest run
+(the copies likewise); the last three columns are the medians of every run instead. Peak
+memory is the median of the maximum resident set that GNU time gives (\`time -f %M\`).
+Targets: 4N/N <= 4.5, 4N/cp <= 100, peak/data file <= 10.
+
+$table
+EOF
+case $table in *"target missed"*) exit 1 ;; esac

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Corvane's main job on the example board: installs what is missing and builds (as test.sh
-# does), then runs the step tools one after another on one project data file, in the order a
-# top program runs them, and leaves the result site in OUTDIR/HTML/.
-#
-#   scripts/demo.sh [--open] [OUTDIR]        OUTDIR defaults to out/ in the repository
-#
-#   --open          open the all-results page with CV_BrowseResult at the end
-#   --build DIR     use the tools built in the build directory DIR and skip installing and
-#                   building (for tests)
-#   --project FILE  start from this data file instead of the example board's (for tests);
-#                   it may be OUTDIR/project.txt itself, to run the chain on its own output
-#
-# OUTDIR receives: project.txt (the data file that every tool reads and writes),
-# parts_library.db, symbol_images/ (the bitmaps the site copies) and the site HTML/.
+# Corvane's main job on the example board: builds, then runs the step tools of
+# tools/tools.txt one after another on one project data file (usage below).
+usage() {
+  cat <<'EOF'
+Corvane's main job on the example board: installs what is missing and builds (as test.sh
+does), then runs the step tools one after another on one project data file, in the order a
+top program runs them, and leaves the result site in OUTDIR/HTML/.
+
+  scripts/demo.sh [--open] [OUTDIR]        OUTDIR defaults to out/ in the repository
+
+  --open          open the all-results page with CV_BrowseResult at the end
+  --build DIR     use the tools built in the build directory DIR and skip installing and
+                  building (for tests)
+  --project FILE  start from this data file instead of the example board's (for tests);
+                  it may be OUTDIR/project.txt itself, to run the chain on its own output
+
+OUTDIR receives: project.txt (the data file that every tool reads and writes),
+parts_library.db, symbol_images/ (the bitmaps the site copies) and the site HTML/.
+EOF
+}
+
 set -euo pipefail
 
 caller_dir=$PWD
@@ -27,7 +34,7 @@ while (($#)); do
     --open) open=1 ;;
     --build) build=$(cd "$caller_dir" && realpath "$2") && shift ;;
     --project) project=$(cd "$caller_dir" && realpath "$2") && shift ;;
-    -h | --help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' && exit 0 ;;
+    -h | --help) usage && exit 0 ;;
     -*) echo "demo.sh: unknown option $1" >&2 && exit 2 ;;
     *) outdir=$(cd "$caller_dir" && realpath -m "$1") ;;
   esac
@@ -68,17 +75,14 @@ step() {
   fi
 }
 
-step CV_MakeResultDir ./
-step CV_CopySymbolImageFile symbol_images/ ./
-step CV_OutputCSS HTML/DATA/style1.css
-step CV_PinAssignACycIII parts_library.db
-step CV_MakeLinkOfSymbol '($DATA_DIR)($IMAGE_DIR)'
-step CV_MakeLinkOfObject
-step CV_AddColFilter
-step CV_OutTXTUnitListTop HTML/DATA/ResultAllDeviceTop.html
-step CV_OutTXTAllResultListHTML HTML/Result.html
-if ((open)); then
-  step CV_BrowseResult HTML/Result.html
-fi
+# The chain as tools/tools.txt lists it; the operands there are relative to OUTDIR.
+mapfile -t chain < <(grep -E '^[^#[:space:]]' "$repo/tools/tools.txt")
+for line in "${chain[@]}"; do
+  read -r tool _ when operands <<<"$line"
+  read -r -a operands <<<"$operands"
+  if [ "$when" = always ] || { [ "$when" = --open ] && ((open)); }; then
+    step "$tool" "${operands[@]}"
+  fi
+done
 
 echo "$outdir/HTML/Result.html"

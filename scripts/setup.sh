@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Corvane needs (when run as root and something is missing),
 # then configures and builds into build/. Shared by test.sh and demo.sh.
-#   CORVANE_EXTRA_PACKAGES  further packages to install (test.sh adds the browser)
+#   CORVANE_EXTRA_PACKAGES  further packages to install (test.sh adds the browser and clang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -3,9 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export CORVANE_EXTRA_PACKAGES="chromium fonts-noto-cjk"
-# clang and its runtime for the fuzz targets.
-export CORVANE_EXTRA_PACKAGES="$CORVANE_EXTRA_PACKAGES clang libclang-rt-14-dev"
+# The browser (and its Japanese fonts) of the end-to-end tests; clang and its runtime for the
+# fuzz targets.
+export CORVANE_EXTRA_PACKAGES="chromium fonts-noto-cjk clang libclang-rt-14-dev"
 scripts/setup.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 

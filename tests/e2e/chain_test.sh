@@ -19,9 +19,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-tools=(CV_MakeResultDir CV_CopySymbolImageFile CV_OutputCSS CV_PinAssignACycIII
-  CV_MakeLinkOfSymbol CV_MakeLinkOfObject CV_AddColFilter CV_OutTXTUnitListTop
-  CV_OutTXTAllResultListHTML)
+# The tools the demo always runs, in its order.
+mapfile -t tools < <(awk '/^[^#[:space:]]/ && $3 == "always" { print $1 }' \
+  "$source_dir/tools/tools.txt")
+((${#tools[@]})) || { echo "FAIL: tools/tools.txt names no tool of the chain" && exit 1; }
 
 out=$work/out
 site=$out/HTML

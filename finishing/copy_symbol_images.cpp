@@ -1,8 +1,5 @@
 #include "finishing/copy_symbol_images.h"
 
-#include <fnmatch.h>
-#include <sys/stat.h>
-
 #include <fstream>
 #include <set>
 #include <vector>
@@ -43,7 +40,7 @@ cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
     std::vector<platform::DirectoryEntry> entries;
     if (!platform::ListDirectory(dir, entries)) return list;
     for (const platform::DirectoryEntry& entry : entries) {
-      if (fnmatch(pattern.c_str(), entry.name.c_str(), 0) != 0) continue;
+      if (!platform::NameMatches(pattern, entry.name)) continue;
       // On Linux a backslash is a byte of a found name, and read as a separator (as every
       // path of the model is), "..\..\x" would lead the walk out of the tree. Such a name
       // has no form in the model's paths, and no page could link an image of that name. So
@@ -71,13 +68,6 @@ cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
     }
     return list;
   });
-}
-
-// Only a regular file (or a link to one) is an image: opening a named pipe waits for a writer
-// for ever, and a link to a device such as /dev/zero would be copied without end.
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return stat(platform::NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -117,7 +107,9 @@ int JnFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
     if (SameFile(orgfpath, newfpath)) return 0;
     // The source is opened first, so that a source that cannot be read leaves the target.
     std::ifstream in;
-    if (IsRegularFile(orgfpath)) in.open(platform::NativePath(orgfpath), std::ios::binary);
+    // Only a regular file (or a link to one) is an image: opening a named pipe waits for a
+    // writer for ever, and a link to a device such as /dev/zero would be copied without end.
+    if (platform::IsRegularFile(orgfpath)) in.open(platform::NativePath(orgfpath), std::ios::binary);
     if (!in.is_open()) {
       TraceLog("copy 失敗");
       ReportFailedCopy(orgfpath, newfpath);

@@ -20,6 +20,13 @@ std::string NativePath(std::string path);
 // separators are ignored, so "out\\HTML\\" names the same entry as "out/HTML".
 bool PathExists(const std::string& path);
 
+// True when the path names a regular file, or a symbolic link to one.
+bool IsRegularFile(const std::string& path);
+
+// True when a directory entry's name matches a wildcard pattern ("*", "?", "[...]"), as the
+// pattern of a directory listing on Windows matched it. The name is taken as it is.
+bool NameMatches(const std::string& pattern, const std::string& name);
+
 // Makes one directory level with mode 0777; missing parents are not made.
 bool MakeDirectory(const std::string& path);
 

@@ -1,5 +1,5 @@
-// How the checks read their inputs, and the reference forms of the rule compares that more
-// than one check needs. Only the checks include this.
+// How the checks read their inputs. Only the checks include this; the forms of the operations
+// that the checks compare with are the reference walks (tests/reference).
 #ifndef CORVANE_FUZZ_CHECK_INPUTS_H
 #define CORVANE_FUZZ_CHECK_INPUTS_H
 
@@ -21,14 +21,6 @@ cUnit* UnitFromFields(const std::vector<std::string>& fields);
 // A rule unit with the conditions (act, category, value) of the fields taken in threes; missing
 // fields of the last condition are empty. An empty line gives null: no rule.
 cUnit* RuleFromLine(const std::string& line);
-
-// The rule filter as it is defined, written plainly, to compare the real one with.
-namespace reference {
-int CompareStrMojiTanni(const std::string& me, const std::string& you);
-int CompareDRC(const std::string& rule, const std::string& target);
-int CompareDRCContain(const std::string& rule, const std::string& target);
-int MatchUnitRule(const cUnit* rule, const cUnit* unit);
-}  // namespace reference
 
 }  // namespace fuzz
 

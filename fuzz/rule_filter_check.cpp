@@ -1,10 +1,12 @@
-// The rule filter against its definition (fuzz/check_inputs.cpp holds the reference forms).
+// The rule filter against its definition (the reference walks,
+// tests/reference/rule_filter_walks.h).
 #include <algorithm>
 
 #include "fuzz/check_inputs.h"
 #include "fuzz/checks.h"
 #include "model/guard.h"
 #include "resultpages/rule_filter.h"
+#include "tests/reference/rule_filter_walks.h"
 
 namespace fuzz {
 

@@ -8,16 +8,19 @@
 #include "finishing/add_col_filter.h"
 #include "tests/finishing/project_file.h"
 #include "tests/support/test_support.h"
+#include "tests/support/units.h"
 
 namespace {
 
 using finishing_test::ProjectFile;
 using finishing_test::Reports;
 using testing_support::J;
+using testing_support::MakeUnit;
+using testing_support::PairsOf;
 using testing_support::RunTool;
 using testing_support::TempDir;
 
-using Data = std::vector<std::pair<std::string, std::string>>;
+using Data = testing_support::Pairs;
 
 const std::string kStatus = "PowStatus Status stPOWLOGIC ";
 const std::string kPinDetail = "KEY MODEL NAME SETUMEI IOTYPE cSIG cLOGIC jSIG jLOGIC jVOLT ";
@@ -28,20 +31,6 @@ const std::string kPinList =
       "jSIG/結果<br>jSIG stPOW/評価<br>POW cLOGIC/正解<br>LOGIC jLOGIC/結果<br>jLOGIC "
       "stLOGIC/評価<br>LOGIC cVOLT/正解<br>VOLT jVOLT/結果<br>jVOLT Linked/Linked "
       "SETUMEI/端子説明 PATH_TERMS/パス評価結果 R_TERMS/終端詳細 ");
-
-cUnit* UnitWith(const Data& data) {
-  cUnit* unit = new cUnit;
-  for (const auto& [cat, val] : data)
-    unit->SetData(cat, val);
-  return unit;
-}
-
-Data DataOf(const cUnit* unit) {
-  Data data;
-  for (const cInfo* info = unit->first->next; info != nullptr; info = info->next)
-    data.emplace_back(info->cat, info->val);
-  return data;
-}
 
 Data With(Data data, const Data& more) {
   data.insert(data.end(), more.begin(), more.end());
@@ -75,30 +64,30 @@ TEST(ColumnFilter, EachKindOfUnitGetsItsListsInOrder) {
   cUnitList list;
   std::vector<cUnit*> units;
   for (const Case& c : cases) {
-    units.push_back(UnitWith(c.before));
+    units.push_back(MakeUnit(c.before));
     list.Add(units.back());
   }
   AddColFilter(&list);
   for (size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(DataOf(units[i]), With(cases[i].before, cases[i].added)) << "case " << i;
+    EXPECT_EQ(PairsOf(units[i]), With(cases[i].before, cases[i].added)) << "case " << i;
 }
 
 TEST(ColumnFilter, SecondRunLeavesOneDatumPerKey) {
   cUnitList list;
-  cUnit* part = UnitWith({{"TYPE", "Ref"}});
+  cUnit* part = MakeUnit({{"TYPE", "Ref"}});
   list.Add(part);
   AddColFilter(&list);
   part->SetData("CF_OB_DETAIL", "changed by hand ");
   AddColFilter(&list);
-  EXPECT_EQ(DataOf(part), With({{"TYPE", "Ref"}}, kObjectLists));
+  EXPECT_EQ(PairsOf(part), With({{"TYPE", "Ref"}}, kObjectLists));
 }
 
 TEST(ColumnFilter, ListWithoutPinsPartsOrNetsIsUnchanged) {
   cUnitList list;
-  cUnit* rule = UnitWith({{"TYPE", "Rule"}, {"R_RULENO", "1"}});
+  cUnit* rule = MakeUnit({{"TYPE", "Rule"}, {"R_RULENO", "1"}});
   list.Add(rule);
   AddColFilter(&list);
-  EXPECT_EQ(DataOf(rule), (Data{{"TYPE", "Rule"}, {"R_RULENO", "1"}}));
+  EXPECT_EQ(PairsOf(rule), (Data{{"TYPE", "Rule"}, {"R_RULENO", "1"}}));
 
   cUnitList empty;
   AddColFilter(&empty);
@@ -130,7 +119,7 @@ TEST(AddColFilterTool, ListsKeepTheirClosingBlankThroughTheDataFile) {
     EXPECT_EQ(pin->GetData(cat), val);
   EXPECT_EQ(pin->GetData("CF_OB_PINLIST"), "NotHit");
   cUnit* term = out.UA->SearchUnit("KEY", "T1");
-  EXPECT_EQ(DataOf(term), (Data{{"TYPE", "Term"}, {"KEY", "T1"}}));
+  EXPECT_EQ(PairsOf(term), (Data{{"TYPE", "Term"}, {"KEY", "T1"}}));
   EXPECT_EQ(out.PrjParam->GetData("PSD_CV_AddColFilter"), "PASSED");
 }
 

@@ -4,12 +4,11 @@
 #define CORVANE_TESTS_FINISHING_PROJECT_FILE_H
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "model/object.h"
 #include "model/project.h"
 #include "model/unit.h"
+#include "tests/support/units.h"
 
 namespace finishing_test {
 
@@ -24,10 +23,8 @@ struct ProjectFile {
   cUnitList* AllResultList = new cUnitList;
 
   // Appends a unit of the unit array with the given data, in order.
-  cUnit* AddUnit(const std::vector<std::pair<std::string, std::string>>& data) {
-    cUnit* unit = new cUnit;
-    for (const auto& [cat, val] : data)
-      unit->SetData(cat, val);
+  cUnit* AddUnit(const testing_support::Pairs& data) {
+    cUnit* unit = testing_support::MakeUnit(data);
     UA->Add(unit);
     return unit;
   }

@@ -7,16 +7,18 @@
 #include "finishing/make_link_of_symbol.h"
 #include "tests/finishing/project_file.h"
 #include "tests/support/test_support.h"
+#include "tests/support/units.h"
 
 namespace {
 
 using finishing_test::ProjectFile;
 using finishing_test::Reports;
+using testing_support::MakeUnit;
 using testing_support::RunTool;
 using testing_support::TempDir;
 
 struct SymbolCase {
-  std::vector<std::pair<std::string, std::string>> data;
+  testing_support::Pairs data;
   const char* bitmap;
   const char* width;
 };
@@ -42,13 +44,6 @@ const std::vector<SymbolCase> kSymbolCases = {
     {{{"TYPE", "Net"}, {"RTYPE", "R"}, {"IOTYPE", "In"}}, "A_net_hidari_migi_40x25.bmp", "40"},
 };
 
-cUnit* UnitWith(const std::vector<std::pair<std::string, std::string>>& data) {
-  cUnit* unit = new cUnit;
-  for (const auto& [cat, val] : data)
-    unit->SetData(cat, val);
-  return unit;
-}
-
 std::string Describe(const cUnit* unit) {
   std::string text;
   for (const cInfo* info = unit->first->next; info != nullptr; info = info->next)
@@ -58,7 +53,7 @@ std::string Describe(const cUnit* unit) {
 
 TEST(SymbolLink, EveryRowOfTheSymbolTable) {
   for (const SymbolCase& c : kSymbolCases) {
-    cUnit* unit = UnitWith(c.data);
+    cUnit* unit = MakeUnit(c.data);
     SetSymbolFile(unit, "($IMAGE_DIR)");
     SCOPED_TRACE(Describe(unit));
     ASSERT_EQ(unit->count, static_cast<int>(c.data.size()) + 2);
@@ -73,7 +68,7 @@ TEST(SymbolLink, UnitsOfOtherTypesAreLeftAlone) {
   const std::vector<std::vector<std::pair<std::string, std::string>>> others = {
       {{"TYPE", "NULL"}}, {{"KEY", "U1"}}, {{"TYPE", "Term"}}, {{"TYPE", "ref"}}, {}};
   for (const auto& data : others) {
-    cUnit* unit = UnitWith(data);
+    cUnit* unit = MakeUnit(data);
     SetSymbolFile(unit, "img/");
     EXPECT_EQ(unit->count, static_cast<int>(data.size())) << Describe(unit);
   }
@@ -86,7 +81,7 @@ TEST(SymbolLink, PrefixIsGluedWithoutASeparator) {
       {"($DATA_DIR)IMAGES\\", "($DATA_DIR)IMAGES\\A_net_hidari_migi_40x25.bmp"},
   };
   for (const auto& [prefix, expected] : cases) {
-    cUnit* unit = UnitWith({{"TYPE", "Net"}});
+    cUnit* unit = MakeUnit({{"TYPE", "Net"}});
     SetSymbolFile(unit, prefix);
     EXPECT_EQ(unit->GetData("SymbolFile"), expected);
   }
@@ -94,7 +89,7 @@ TEST(SymbolLink, PrefixIsGluedWithoutASeparator) {
 
 TEST(SymbolLink, SecondRunReplacesInPlace) {
   cUnitList list;
-  cUnit* unit = UnitWith({{"TYPE", "Pin"}, {"IOTYPE", "Out"}});
+  cUnit* unit = MakeUnit({{"TYPE", "Pin"}, {"IOTYPE", "Out"}});
   list.Add(unit);
   MakeLinkOfSymbol(&list, "first/");
   unit->SetData("KEY", "U1.3");
@@ -106,9 +101,9 @@ TEST(SymbolLink, SecondRunReplacesInPlace) {
 
 TEST(SymbolLink, WalksTheWholeList) {
   cUnitList list;
-  list.Add(UnitWith({{"TYPE", "Ref"}, {"RTYPE", "R"}}));
-  list.Add(UnitWith({{"TYPE", "Rule"}}));
-  list.Add(UnitWith({{"TYPE", "Net"}}));
+  list.Add(MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "R"}}));
+  list.Add(MakeUnit({{"TYPE", "Rule"}}));
+  list.Add(MakeUnit({{"TYPE", "Net"}}));
   MakeLinkOfSymbol(&list, "p/");
   std::vector<std::string> files;
   for (cUnit* unit : list)

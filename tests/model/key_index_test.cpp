@@ -9,8 +9,8 @@
 
 namespace {
 
-using model_fixtures::MakeList;
-using model_fixtures::MakeUnit;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 
 TEST(KeyIndex, FindsWhatTheWalkFindsFirst) {
   const std::string keys[] = {"",

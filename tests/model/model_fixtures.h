@@ -1,5 +1,6 @@
-// Small builders and views of the model for the tests: units from (category, value) pairs,
-// the data of a unit and the units of a list as vectors, and the console of a call.
+// Views of the model for the model tests beside those of tests/support/units.h: the data of a
+// unit with their acts, the lists of a list of lists, the console of a call, the roots of a
+// project loaded and saved, and a file-size limit for a save that runs out of room.
 #ifndef CORVANE_TESTS_MODEL_FIXTURES_H
 #define CORVANE_TESTS_MODEL_FIXTURES_H
 
@@ -10,10 +11,12 @@
 #include <iostream>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
+#include "model/object.h"
+#include "model/project.h"
 #include "model/unit.h"
+#include "tests/support/units.h"
 
 namespace model_fixtures {
 
@@ -28,41 +31,11 @@ inline Data DataOf(const cUnit* u) {
   return data;
 }
 
-// A new unit with the data set in this order (each act "NotHit", as SetData leaves it).
-inline cUnit* MakeUnit(const std::vector<std::pair<std::string, std::string>>& data) {
-  cUnit* u = new cUnit;
-  for (const auto& [cat, val] : data)
-    u->SetData(cat, val);
-  return u;
-}
-
-inline std::vector<cUnit*> UnitsOf(const cUnitList* list) {
-  std::vector<cUnit*> units;
-  for (cUnit* u : *list)
-    units.push_back(u);
-  return units;
-}
-
 inline std::vector<std::vector<cUnit*>> ListsOf(const cULList* lists) {
   std::vector<std::vector<cUnit*>> result;
   for (cUnitList* list : *lists)
-    result.push_back(UnitsOf(list));
+    result.push_back(testing_support::UnitsOf(list));
   return result;
-}
-
-// The "KEY" of every unit of a list, for short comparisons.
-inline std::vector<std::string> KeysOf(const cUnitList* list) {
-  std::vector<std::string> keys;
-  for (cUnit* u : *list)
-    keys.push_back(u->GetData("KEY"));
-  return keys;
-}
-
-inline cUnitList* MakeList(const std::vector<cUnit*>& units) {
-  cUnitList* list = new cUnitList;
-  for (cUnit* u : units)
-    list->Add(u);
-  return list;
 }
 
 // What a call wrote on standard output and the error stream (the log stream included).
@@ -84,6 +57,29 @@ Console CaptureConsole(Body&& body) {
   console.out = testing::internal::GetCapturedStdout();
   return console;
 }
+
+// The model roots of a project, created empty, loaded and saved through the controller.
+struct Roots {
+  cUnit* PrjParam = new cUnit;
+  cUnitList* FileList = new cUnitList;
+  cUnitList* UA = new cUnitList;
+  cConList* CA = new cConList;
+  cObjectList* ObjectList = new cObjectList;
+  cULList* PathList = new cULList;
+  cULList* RuleList = new cULList;
+  cUnitList* AllResultList = new cUnitList;
+
+  Console Load(const std::string& path) {
+    return CaptureConsole([&] {
+      cPrjCtrl::LoadPrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
+                            AllResultList, path);
+    });
+  }
+  bool Save(const std::string& path) {
+    return cPrjCtrl::SavePrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
+                                 AllResultList, path);
+  }
+};
 
 // Runs `body` while no file may grow beyond `bytes`: a write past it fails instead of
 // killing the process; a tool started meanwhile inherits both. Root ignores permission bits,

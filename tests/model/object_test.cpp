@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "model/object.h"
+#include "tests/support/units.h"
 
 namespace {
 
-cUnit* UnitWith(const std::string& cat, const std::string& val) {
-  cUnit* u = new cUnit;
-  u->SetData(cat, val);
-  return u;
-}
+using testing_support::MakeUnit;
 
 TEST(EmptyLists, FirstAndLastAreTheSameSentinel) {
   cConList cons;
@@ -117,15 +114,15 @@ TEST(cPinList, AddAppendsAnElementThatSharesTheSourcesUnitAndLists) {
   EXPECT_EQ(element->prev, pins.first);
 
   cUnitList path;
-  path.Add(UnitWith("KEY", "A"));
+  path.Add(MakeUnit({{"KEY", "A"}}));
   element->paths->Add(&path);
   EXPECT_EQ(source.paths->count, 1);
 }
 
 TEST(cPinList, U2PFindsTheListElementByIdentity) {
-  cUnit* u1 = UnitWith("KEY", "P1");
-  cUnit* u2 = UnitWith("KEY", "P2");
-  cUnit* twin_of_u2 = UnitWith("KEY", "P2");
+  cUnit* u1 = MakeUnit({{"KEY", "P1"}});
+  cUnit* u2 = MakeUnit({{"KEY", "P2"}});
+  cUnit* twin_of_u2 = MakeUnit({{"KEY", "P2"}});
   cPin p1, p2;
   p1.unit = u1;
   p2.unit = u2;

@@ -1,15 +1,14 @@
 // The project controller: the whole data file loaded and saved, the binding of connection
-// ends, the objects and their pins, the paths on the pins, and a save that cannot be written.
+// ends, the objects and their pins, and the paths on the pins. A save that cannot be written
+// is a test of the frame (tests/model/frame_test.cpp).
 //
 // The controller finds units by "KEY", parts by "DEVKEY", nets by their connections and paths
 // by their end units through lookups built once per load; the walk tests at the end hold
-// those against the plain walks over the lists on a board full of duplicates.
+// those against the reference walks (tests/reference) on a board full of duplicates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,51 +16,26 @@
 #include "model/keywords.h"
 #include "model/project.h"
 #include "tests/model/model_fixtures.h"
+#include "tests/reference/load_walks.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using model_fixtures::CaptureConsole;
 using model_fixtures::Console;
 using model_fixtures::Data;
 using model_fixtures::DataOf;
 using model_fixtures::ListsOf;
-using model_fixtures::MakeList;
-using model_fixtures::MakeUnit;
-using model_fixtures::UnitsOf;
-using model_fixtures::WithFileSizeLimit;
+using model_fixtures::Roots;
 using testing_support::CapturedErrorBoxes;
 using testing_support::Crlf;
-using testing_support::FileExists;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 using testing_support::ReadFile;
 using testing_support::TempDir;
+using testing_support::UnitsOf;
 using testing_support::WriteFile;
 
 using Path = std::vector<cUnit*>;
-
-const std::string kSaveFailure = "[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n";
-
-struct Roots {
-  cUnit* PrjParam = new cUnit;
-  cUnitList* FileList = new cUnitList;
-  cUnitList* UA = new cUnitList;
-  cConList* CA = new cConList;
-  cObjectList* ObjectList = new cObjectList;
-  cULList* PathList = new cULList;
-  cULList* RuleList = new cULList;
-  cUnitList* AllResultList = new cUnitList;
-
-  Console Load(const std::string& path) {
-    return CaptureConsole([&] {
-      cPrjCtrl::LoadPrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
-                            AllResultList, path);
-    });
-  }
-  bool Save(const std::string& path) {
-    return cPrjCtrl::SavePrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
-                                 AllResultList, path);
-  }
-};
 
 cUnit* UnitByKey(cUnitList* list, const std::string& key) {
   for (cUnit* u : *list)
@@ -247,66 +221,6 @@ TEST(ClearPrjFile, LeavesOneEmptyLine) {
   WriteFile(tmp / "prj.txt", "old content\r\n");
   EXPECT_TRUE(ClearPrjFile(tmp / "prj.txt"));
   EXPECT_EQ(ReadFile(tmp / "prj.txt"), "\r\n");
-}
-
-// ---- A save that cannot be written ----
-
-std::vector<std::string> NamesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-TEST(SaveFailure, AMissingDirectoryIsReportedOnceAndMakesNothing) {
-  TempDir tmp;
-  CapturedErrorBoxes boxes;
-  Roots roots;
-  roots.PrjParam->SetData("K", "v");
-  EXPECT_FALSE(roots.Save(tmp / "missing/out.txt"));
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kSaveFailure});
-  EXPECT_TRUE(NamesIn(tmp.Path()).empty());
-}
-
-TEST(SaveFailure, ADirectoryAtThePathStaysAsItWas) {
-  TempDir tmp;
-  std::filesystem::create_directory(tmp / "out.txt");
-  WriteFile(tmp / "out.txt/inside", "kept");
-  CapturedErrorBoxes boxes;
-  Roots roots;
-  roots.PrjParam->SetData("K", "v");
-  EXPECT_FALSE(roots.Save(tmp / "out.txt"));
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kSaveFailure});
-  EXPECT_TRUE(std::filesystem::is_directory(tmp / "out.txt"));
-  EXPECT_EQ(ReadFile(tmp / "out.txt/inside"), "kept");
-  EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"out.txt"});
-  EXPECT_EQ(NamesIn(tmp / "out.txt"), std::vector<std::string>{"inside"});
-}
-
-TEST(SaveFailure, ASaveCutShortLeavesTheEarlierFileByteForByte) {
-  TempDir tmp;
-  const std::string earlier = Crlf("\n[PP_]UnitACT:NON,InfoNumber:0,ACT:a,CAT:K,VAL:old,;\n");
-  WriteFile(tmp / "out.txt", earlier);
-  Roots roots;
-  for (int i = 0; i < 20; ++i)
-    roots.UA->Add(MakeUnit({{"KEY", "U" + std::to_string(i)}}));
-  CapturedErrorBoxes boxes;
-  bool saved = true;
-  WithFileSizeLimit(512, [&] { saved = roots.Save(tmp / "out.txt"); });
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kSaveFailure});
-  EXPECT_EQ(ReadFile(tmp / "out.txt"), earlier);
-  EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"out.txt"});
-}
-
-TEST(SaveFailure, ASuccessfulSaveReplacesTheFileAndLeavesNothingBeside) {
-  TempDir tmp;
-  WriteFile(tmp / "out.txt", "older and longer content than the new file\r\n");
-  Roots roots;
-  EXPECT_TRUE(roots.Save(tmp / "out.txt"));
-  EXPECT_EQ(ReadFile(tmp / "out.txt"), Crlf(std::string(8, '\n')));
-  EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"out.txt"});
 }
 
 // ---- Binding the connection ends ----
@@ -553,53 +467,7 @@ TEST(AttachPaths, OnAnObjectOfManyPinsTooTheFirstPinOfAUnitTakesItsPaths) {
   EXPECT_EQ(PinPathsOf(net), expected);
 }
 
-// ---- The lookups against the walks ----
-
-// The walks of the controller, one list pass per lookup, for comparison.
-struct WalkedObject {
-  cUnit* unit;
-  Path units;
-  std::vector<std::vector<Path>> pin_paths;  // per pin, in pin order
-};
-
-std::vector<WalkedObject> WalkObjects(cUnitList* UA, cConList* CA, cULList* PathList) {
-  std::vector<WalkedObject> objects;
-  for (cUnit* u : *UA) {
-    WalkedObject o{u, {}, {}};
-    std::string type = u->GetData("TYPE");
-    if (type == "Ref") {
-      for (cUnit* v : *UA)
-        if (v->GetData("DEVKEY") == u->GetData("KEY") && v->GetData("TYPE") != "Ref")
-          o.units.push_back(v);
-    } else if (type == "Net") {
-      o.units.push_back(u);
-      for (cCon* c : *CA) {
-        if (c->A == u)
-          o.units.push_back(c->B);
-        else if (c->B == u)
-          o.units.push_back(c->A);
-      }
-    } else {
-      continue;
-    }
-    Path pin_units(o.units.begin() + (type == "Net" ? 1 : 0), o.units.end());
-    o.pin_paths.assign(pin_units.size(), {});
-    for (cUnit* c : o.units) {
-      if (c->GetData("TYPE") != "Pin") continue;
-      size_t pin = std::find(pin_units.begin(), pin_units.end(), c) - pin_units.begin();
-      if (pin == pin_units.size() || !o.pin_paths[pin].empty()) continue;
-      for (cUnitList* list : *PathList) {
-        Path p = UnitsOf(list);
-        if (p.size() < 2) continue;
-        if (p[0] == u && p[1] == c) o.pin_paths[pin].push_back(p);
-        if (p[p.size() - 1] == u && p[p.size() - 2] == c)
-          o.pin_paths[pin].push_back(Path(p.rbegin(), p.rend()));
-      }
-    }
-    objects.push_back(o);
-  }
-  return objects;
-}
+// ---- The lookups against the reference walks ----
 
 // A board of many units with few distinct keys: duplicate keys, units without "KEY" or with
 // the key "NotHit", parts that share a key, nets connected twice or to themselves, and paths
@@ -635,10 +503,9 @@ struct CrowdedBoard {
     // Paths that leave an object through a unit it gathers, or end at one so, or both, or
     // neither, some through the same units again.
     std::vector<std::pair<cUnit*, cUnit*>> leaving;
-    cULList no_paths;
-    for (const WalkedObject& o : WalkObjects(UA, CA, &no_paths))
-      for (cUnit* member : o.units)
-        leaving.emplace_back(o.unit, member);
+    for (cObject* o : *reference::Make_ObjectList(UA, CA))
+      for (cUnit* member : *o->units)
+        leaving.emplace_back(o->unit, member);
     for (int i = 0; i < 150; ++i) {
       cUnitList path;
       if (pick(3) != 0) {
@@ -687,62 +554,27 @@ TEST(LookupsAgainstWalks, ConnectionEndsAreTheUnitsThatSearchUnitFindsFirst) {
 TEST(LookupsAgainstWalks, ObjectsPinsAndPinPathsAreThoseOfTheWalks) {
   for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     CrowdedBoard board(seed);
-    std::vector<WalkedObject> walked = WalkObjects(board.UA, board.CA, board.PathList);
+    cObjectList* walked_objects = reference::Make_ObjectList(board.UA, board.CA);
+    reference::AttachPaths(walked_objects, board.PathList);
     cObjectList* objects = new cObjectList;
     objects->AddRange(cPrjCtrl::Make_ObjectList(board.UA, board.CA));
     cPL2OL::_link(objects, board.PathList);
 
     std::vector<cObject*> built = ObjectsOf(objects);
+    std::vector<cObject*> walked = ObjectsOf(walked_objects);
     ASSERT_EQ(built.size(), walked.size()) << "seed " << seed;
     size_t attached = 0;
     for (size_t i = 0; i < built.size(); ++i) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", object " + std::to_string(i));
-      EXPECT_EQ(built[i]->unit, walked[i].unit);
-      EXPECT_EQ(UnitsOf(built[i]->units), walked[i].units);
-      EXPECT_EQ(PinPathsOf(built[i]), walked[i].pin_paths);
-      for (const auto& pin : walked[i].pin_paths)
-        attached += pin.size();
+      EXPECT_EQ(built[i]->unit, walked[i]->unit);
+      EXPECT_EQ(UnitsOf(built[i]->units), UnitsOf(walked[i]->units));
+      EXPECT_EQ(PinPathsOf(built[i]), PinPathsOf(walked[i]));
+      for (cPin* pin : *walked[i]->pins)
+        attached += pin->paths->count;
     }
     // The board must exercise the attachment, or the comparison says little.
     EXPECT_GT(attached, 10u) << "seed " << seed;
   }
-}
-
-// A board of some forty thousand units loads in about two seconds; a walk of the unit array
-// per connection end alone takes most of a minute here.
-TEST(LookupsAgainstWalks, ALargeBoardLoadsWithoutAWalkPerLookup) {
-  Roots board;
-  cUnit* net = nullptr;
-  for (int part = 0; part < 3000; ++part) {
-    std::string key = "U" + std::to_string(part);
-    cUnit* ref = MakeUnit({{"TYPE", "Ref"}, {"KEY", key}});
-    board.UA->Add(ref);
-    for (int pin = 0; pin < 10; ++pin) {
-      if (pin % 5 == 0) {
-        net = MakeUnit({{"TYPE", "Net"}, {"KEY", "N" + std::to_string(board.UA->count)}});
-        board.UA->Add(net);
-      }
-      cUnit* p =
-          MakeUnit({{"TYPE", "Pin"}, {"KEY", key + "-" + std::to_string(pin)}, {"DEVKEY", key}});
-      board.UA->Add(p);
-      board.CA->Add(nullptr, nullptr, p->GetData("KEY"), net->GetData("KEY"));
-      board.PathList->Add(MakeList({ref, p, net}));
-    }
-  }
-  TempDir tmp;
-  ASSERT_TRUE(board.Save(tmp / "big.txt"));
-
-  Roots loaded;
-  auto start = std::chrono::steady_clock::now();
-  loaded.Load(tmp / "big.txt");
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 20.0);
-  EXPECT_EQ(loaded.UA->count, 39000);
-  EXPECT_EQ(loaded.ObjectList->count, 9000);
-  cObject* last_net = loaded.ObjectList->last;
-  EXPECT_EQ(last_net->GetObjectType(), "Net");
-  EXPECT_EQ(last_net->pins->count, 5);
-  EXPECT_EQ(last_net->pins->last->paths->count, 1);
 }
 
 }  // namespace

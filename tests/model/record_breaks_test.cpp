@@ -10,12 +10,13 @@
 
 #include "model/link_sections.h"
 #include "model/unit_sections.h"
-#include "tests/model/model_fixtures.h"
 #include "tests/support/test_support.h"
+#include "tests/support/units.h"
 
 namespace {
 
-using model_fixtures::MakeUnit;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 using testing_support::CapturedErrorBoxes;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -31,13 +32,6 @@ struct BreakCase {
   std::string text;
   std::vector<std::string> reports;
 };
-
-cUnitList* ListOf(std::vector<cUnit*> units) {
-  cUnitList* list = new cUnitList;
-  for (cUnit* u : units)
-    list->Add(u);
-  return list;
-}
 
 void PrintTo(const BreakCase& c, std::ostream* os) {
   *os << c.name;
@@ -59,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"CommaInAValue",
                   [] {
                     return cUL2File::Text(
-                        ListOf({MakeUnit({{"KEY", "U1"},
+                        MakeList({MakeUnit({{"KEY", "U1"},
                                           {"NOTE", "VCC,UnitNumber:1,CAT:KEY,VAL:INJECTED"}})}),
                         "[UL_]");
                   },
@@ -71,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                     cUnit* u = MakeUnit({{"KEY", "U1"}, {"A\r\nB", "v"}});
                     u->SetActData("A\r\nB", "x\ny");
-                    return cUL2File::Text(ListOf({u}), "[ARL]");
+                    return cUL2File::Text(MakeList({u}), "[ARL]");
                   },
                   "[ARL]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
                   "[ARL]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:x y,CAT:A  B,VAL:v,;\n",
@@ -92,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"ARuleValue",
                   [] {
                     cULList rules;
-                    rules.Add(ListOf({MakeUnit({{"KEY", "R"}, {"RULE", "x\ny"}})}));
+                    rules.Add(MakeList({MakeUnit({{"KEY", "R"}, {"RULE", "x\ny"}})}));
                     return cULL2File::Text(&rules, "[RL_]");
                   },
                   "[RL_]UnitNumber:0,ULNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,"
@@ -115,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"PathKeys",
                   [] {
                     cULList paths;
-                    paths.Add(ListOf({MakeUnit({{"KEY", "A"}}), MakeUnit({{"KEY", "B,C"}})}));
+                    paths.Add(MakeList({MakeUnit({{"KEY", "A"}}), MakeUnit({{"KEY", "B,C"}})}));
                     return cPath2File::Text(&paths, "[PL_]");
                   },
                   "[PL_]PLKEY:A,PLKEY:B C,;\n", {Report("[PL_]", "path", "PLKEY")}}),
@@ -125,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecordBreaks, ReadBackAsTheOneDatumTheyWere) {
   TempDir tmp;
   cUnitList* list =
-      ListOf({MakeUnit({{"KEY", "U1"}, {"NOTE", "VCC,UnitNumber:1,CAT:KEY,VAL:INJECTED\nX"}})});
+      MakeList({MakeUnit({{"KEY", "U1"}, {"NOTE", "VCC,UnitNumber:1,CAT:KEY,VAL:INJECTED\nX"}})});
   CapturedErrorBoxes boxes;
   WriteFile(tmp / "f.dat", cUL2File::Text(list, "[UL_]"));
   cUnitList* read = cUL2File::Load("[UL_]", tmp / "f.dat");

@@ -15,14 +15,14 @@ using model_fixtures::CaptureConsole;
 using model_fixtures::Console;
 using model_fixtures::Data;
 using model_fixtures::DataOf;
-using model_fixtures::MakeList;
-using model_fixtures::MakeUnit;
-using model_fixtures::UnitsOf;
 using testing_support::CapturedErrorBoxes;
 using testing_support::Crlf;
 using testing_support::J;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 using testing_support::ReadFile;
 using testing_support::TempDir;
+using testing_support::UnitsOf;
 using testing_support::WriteFile;
 
 std::vector<Data> DataOfList(const cUnitList* list) {

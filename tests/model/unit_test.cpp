@@ -12,13 +12,8 @@ namespace {
 
 using model_fixtures::DataOf;
 using model_fixtures::Datum;
-using model_fixtures::UnitsOf;
-
-cUnit* UnitWith(const std::string& cat, const std::string& val) {
-  cUnit* u = new cUnit;
-  u->SetData(cat, val);
-  return u;
-}
+using testing_support::MakeUnit;
+using testing_support::UnitsOf;
 
 TEST(cInfo, TakesTheActFirst) {
   cInfo info("act", "cat", "val");
@@ -176,7 +171,7 @@ TEST(cUnitList, NewListIsEmptyBehindItsSentinel) {
 
 TEST(cUnitList, AddKeepsOrderAllowsTwinsAndMakesAUnitForNull) {
   cUnitList list;
-  cUnit* a = UnitWith("KEY", "A");
+  cUnit* a = MakeUnit({{"KEY", "A"}});
   list.Add(a);
   list.Add(a);
   list.Add(nullptr);
@@ -192,8 +187,8 @@ TEST(cUnitList, AddKeepsOrderAllowsTwinsAndMakesAUnitForNull) {
 TEST(cUnitList, AddRangeSharesTheUnitsAndNotTheName) {
   cUnitList source;
   source.name = "path";
-  cUnit* a = UnitWith("KEY", "A");
-  cUnit* b = UnitWith("KEY", "B");
+  cUnit* a = MakeUnit({{"KEY", "A"}});
+  cUnit* b = MakeUnit({{"KEY", "B"}});
   source.Add(a);
   source.Add(b);
   cUnitList target;
@@ -205,9 +200,9 @@ TEST(cUnitList, AddRangeSharesTheUnitsAndNotTheName) {
 
 TEST(cUnitList, SearchUnitReturnsTheFirstMatch) {
   cUnitList list;
-  cUnit* first = UnitWith("KEY", "U1");
-  cUnit* twin = UnitWith("KEY", "U1");
-  list.Add(UnitWith("KEY", "U0"));
+  cUnit* first = MakeUnit({{"KEY", "U1"}});
+  cUnit* twin = MakeUnit({{"KEY", "U1"}});
+  list.Add(MakeUnit({{"KEY", "U0"}}));
   list.Add(first);
   list.Add(twin);
   EXPECT_EQ(list.SearchUnit("KEY", "U1"), first);
@@ -215,16 +210,16 @@ TEST(cUnitList, SearchUnitReturnsTheFirstMatch) {
 
 TEST(cUnitList, SearchUnitForNotHitFindsTheFirstUnitWithoutTheCategory) {
   cUnitList list;
-  list.Add(UnitWith("KEY", "U0"));
-  cUnit* keyless = UnitWith("TYPE", "Pin");
+  list.Add(MakeUnit({{"KEY", "U0"}}));
+  cUnit* keyless = MakeUnit({{"TYPE", "Pin"}});
   list.Add(keyless);
-  list.Add(UnitWith("KEY", "NotHit"));
+  list.Add(MakeUnit({{"KEY", "NotHit"}}));
   EXPECT_EQ(list.SearchUnit("KEY", "NotHit"), keyless);
 }
 
 TEST(cUnitList, EveryMissOfSearchUnitMakesANewNullUnitInNoList) {
   cUnitList list;
-  list.Add(UnitWith("KEY", "U0"));
+  list.Add(MakeUnit({{"KEY", "U0"}}));
   cUnit* miss1 = list.SearchUnit("KEY", "U9");
   cUnit* miss2 = list.SearchUnit("KEY", "U9");
   EXPECT_NE(miss1, miss2);
@@ -246,11 +241,11 @@ TEST(cUnitList, SearchUnitNeverHitsTheSentinel) {
 TEST(cULList, AddIsASnapshotThatSharesTheUnitsAndTakesTheName) {
   cUnitList path;
   path.name = "p1";
-  cUnit* a = UnitWith("KEY", "A");
+  cUnit* a = MakeUnit({{"KEY", "A"}});
   path.Add(a);
   cULList lists;
   lists.Add(&path);
-  path.Add(UnitWith("KEY", "B"));
+  path.Add(MakeUnit({{"KEY", "B"}}));
   a->SetData("VALUE", "10k");
 
   ASSERT_EQ(lists.count, 1);
@@ -267,7 +262,7 @@ TEST(cULList, AddRangeCopiesEveryListInOrder) {
   cUnitList p1, p2;
   p1.name = "one";
   p2.name = "two";
-  cUnit* a = UnitWith("KEY", "A");
+  cUnit* a = MakeUnit({{"KEY", "A"}});
   p2.Add(a);
   cULList source;
   source.Add(&p1);
@@ -291,9 +286,9 @@ TEST(CopyUAOrderReplace, ReversesAndSharesTheUnits) {
 
   cUnitList list;
   list.name = "named";
-  cUnit* a = UnitWith("KEY", "A");
-  cUnit* b = UnitWith("KEY", "B");
-  cUnit* c = UnitWith("KEY", "C");
+  cUnit* a = MakeUnit({{"KEY", "A"}});
+  cUnit* b = MakeUnit({{"KEY", "B"}});
+  cUnit* c = MakeUnit({{"KEY", "C"}});
   for (cUnit* u : {a, b, c})
     list.Add(u);
   cUnitList* reversed = CopyUAOrderReplace(&list);

@@ -22,18 +22,4 @@ void MakeLibrary(const std::string& path, const std::string& sql) {
   ASSERT_EQ(result, SQLITE_OK) << message << "\n" << sql;
 }
 
-cUnit* MakeUnit(const Data& data) {
-  cUnit* unit = new cUnit;
-  for (const auto& [cat, val] : data)
-    unit->SetData(cat, val);
-  return unit;
-}
-
-Data DataOf(const cUnit* unit) {
-  Data data;
-  for (const cInfo* info = unit->first->next; info != nullptr; info = info->next)
-    data.emplace_back(info->cat, info->val);
-  return data;
-}
-
 }  // namespace pinassign_test

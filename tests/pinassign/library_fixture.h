@@ -4,10 +4,9 @@
 #define CORVANE_TESTS_PINASSIGN_LIBRARY_FIXTURE_H
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "model/unit.h"
+#include "tests/support/units.h"
 
 namespace pinassign_test {
 
@@ -18,13 +17,12 @@ extern const char kLibrarySchema[];
 // Creates the database file at `path` and runs `sql` in it (the schema is not added).
 void MakeLibrary(const std::string& path, const std::string& sql);
 
-using Data = std::vector<std::pair<std::string, std::string>>;
-
-// A new unit with these data, in this order.
-cUnit* MakeUnit(const Data& data);
-
-// The data of `unit`, in order.
-Data DataOf(const cUnit* unit);
+// Units written and read as (category, value) lists, through the test support's builders.
+using Data = testing_support::Pairs;
+using testing_support::MakeUnit;
+inline Data DataOf(const cUnit* unit) {
+  return testing_support::PairsOf(unit);
+}
 
 }  // namespace pinassign_test
 

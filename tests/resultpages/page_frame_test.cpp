@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/resultpages/test_units.h"
 #include "tests/support/test_support.h"
+#include "tests/support/units.h"
 
 namespace {
 
 using testing_support::Crlf;
 using testing_support::J;
-using testing_support::ListOf;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 using testing_support::ReadFile;
 using testing_support::TempDir;
-using testing_support::UnitOf;
 
 const char kHeadTail[] =
     "\" ><!-- a:hover { color:#ff0000; position:relative; top:2; left:2; } --></style></head>\n";
@@ -73,16 +73,16 @@ TEST(PageFrame, SideMenuObjectsOfAnEmptyArray) {
 }
 
 cUnitList* MenuUnits() {
-  return ListOf({
-      UnitOf({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "U1"}, {"Linked", "EachDevice_U1.html"}}),
-      UnitOf({{"TYPE", "Ref"}, {"RTYPE", "R"}, {"KEY", "R1"}, {"Linked", "R1.html"}}),
-      UnitOf({{"TYPE", "Ref"}, {"RTYPE", "C"}, {"KEY", "C1"}, {"Linked", "C1.html"}}),
-      UnitOf({{"TYPE", "Ref"}, {"RTYPE", "L"}, {"KEY", "L1"}, {"Linked", "L1.html"}}),
-      UnitOf({{"TYPE", "Pin"}, {"RTYPE", "IC"}, {"KEY", "U1.1"}, {"Linked", "U1.1.html"}}),
-      UnitOf({{"TYPE", "Net"}, {"KEY", "N1"}, {"Linked", "N1.html"}}),
-      UnitOf({{"TYPE", "Ref"}, {"KEY", "Z1"}, {"Linked", "($DATA_DIR)Z1.html"}}),
-      UnitOf({{"TYPE", "Ref"}, {"RTYPE", "Q"}, {"KEY", "Q1"}}),
-      UnitOf({{"TYPE", "Ref"},
+  return MakeList({
+      MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "U1"}, {"Linked", "EachDevice_U1.html"}}),
+      MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "R"}, {"KEY", "R1"}, {"Linked", "R1.html"}}),
+      MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "C"}, {"KEY", "C1"}, {"Linked", "C1.html"}}),
+      MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "L"}, {"KEY", "L1"}, {"Linked", "L1.html"}}),
+      MakeUnit({{"TYPE", "Pin"}, {"RTYPE", "IC"}, {"KEY", "U1.1"}, {"Linked", "U1.1.html"}}),
+      MakeUnit({{"TYPE", "Net"}, {"KEY", "N1"}, {"Linked", "N1.html"}}),
+      MakeUnit({{"TYPE", "Ref"}, {"KEY", "Z1"}, {"Linked", "($DATA_DIR)Z1.html"}}),
+      MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "Q"}, {"KEY", "Q1"}}),
+      MakeUnit({{"TYPE", "Ref"},
               {"RTYPE", "r"},
               {"KEY", "X1"},
               {"Linked", "($DATA_DIR)a($DATA_DIR)($IMAGE_DIR)b.html"}}),
@@ -120,7 +120,7 @@ TEST(PageFrame, SideMenuOnADataPage) {
 }
 
 TEST(PageFrame, ComposedPage) {
-  cUnitList* units = ListOf({UnitOf({{"TYPE", "Ref"}, {"KEY", "U1"}, {"Linked", "U1.html"}})});
+  cUnitList* units = MakeList({MakeUnit({{"TYPE", "Ref"}, {"KEY", "U1"}, {"Linked", "U1.html"}})});
   const std::string side_tail =
       "<A Href=U1.html Title=\"U1\">U1</A><br>\n<br>\n</div>\n"
       "<div class=\"clear\">\n<hr/>\n</div>\n</div>\n";

@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "tests/resultpages/test_units.h"
+#include "tests/support/units.h"
 
 namespace {
 
-using testing_support::UnitOf;
+using testing_support::MakeUnit;
 
 struct CompareCase {
   std::string pattern;
@@ -91,7 +91,7 @@ cUnit* RuleOf(const std::vector<std::array<std::string, 3>>& conditions) {
 }
 
 TEST(RuleFilter, MatchUnitRule) {
-  cUnit* ic = UnitOf({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "U12"}});
+  cUnit* ic = MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "U12"}});
   struct Case {
     const char* what;
     std::vector<std::array<std::string, 3>> conditions;

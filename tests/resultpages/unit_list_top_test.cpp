@@ -6,21 +6,21 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/resultpages/test_units.h"
 #include "tests/resultpages/tool_runs.h"
 #include "tests/support/test_support.h"
+#include "tests/support/units.h"
 
 namespace {
 
 using testing_support::Crlf;
 using testing_support::Fixture;
 using testing_support::J;
-using testing_support::ListOf;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 using testing_support::ReadFile;
 using testing_support::ReportsOf;
 using testing_support::RunTool;
 using testing_support::TempDir;
-using testing_support::UnitOf;
 
 constexpr char kTool[] = "CV_OutTXTUnitListTop";
 
@@ -56,7 +56,7 @@ TEST(PathTermsIcons, KindsOfPathEnds) {
       {"A B", "A B "},
   };
   for (const auto& [terms, icons] : cases) {
-    cUnit* pin = UnitOf({{"TYPE", "Pin"}, {"KEY", "U1.3"}, {"Linked", "EachDevice_U1.3.html"}});
+    cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"KEY", "U1.3"}, {"Linked", "EachDevice_U1.3.html"}});
     if (terms) pin->SetData("R_TERMS", *terms);
     MakePathTermsIcons(pin);
     EXPECT_EQ(pin->GetData("PATH_TERMS"), icons) << terms.value_or("(none)");
@@ -64,11 +64,11 @@ TEST(PathTermsIcons, KindsOfPathEnds) {
 }
 
 TEST(PathTermsIcons, LinkAndTitleAsStored) {
-  cUnit* pin = UnitOf({{"TYPE", "Pin"}, {"R_TERMS", "PU"}});
+  cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"R_TERMS", "PU"}});
   MakePathTermsIcons(pin);
   EXPECT_EQ(pin->GetData("PATH_TERMS"),
             "<A Href=NotHit Title=\"NotHit\"><img src = \"($DATA_DIR)($IMAGE_DIR)pu.bmp\"></A>");
-  cUnit* linked = UnitOf(
+  cUnit* linked = MakeUnit(
       {{"TYPE", "Pin"}, {"KEY", "U2.1"}, {"Linked", "($DATA_DIR)U2.1.html"}, {"R_TERMS", "OPEN"}});
   MakePathTermsIcons(linked);
   EXPECT_EQ(linked->GetData("PATH_TERMS"),
@@ -77,10 +77,10 @@ TEST(PathTermsIcons, LinkAndTitleAsStored) {
 }
 
 TEST(PathTermsIcons, OnlyPinUnitsAndEachRunAnew) {
-  cUnit* part = UnitOf({{"TYPE", "Ref"}, {"R_TERMS", "PU"}, {"PATH_TERMS", "keep"}});
-  cUnit* net = UnitOf({{"TYPE", "Net"}, {"R_TERMS", "PU"}});
-  cUnit* pin = UnitOf({{"TYPE", "Pin"}, {"PATH_TERMS", "old"}, {"R_TERMS", "A"}});
-  MakePathTermsIconsAll(ListOf({part, net, pin}));
+  cUnit* part = MakeUnit({{"TYPE", "Ref"}, {"R_TERMS", "PU"}, {"PATH_TERMS", "keep"}});
+  cUnit* net = MakeUnit({{"TYPE", "Net"}, {"R_TERMS", "PU"}});
+  cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"PATH_TERMS", "old"}, {"R_TERMS", "A"}});
+  MakePathTermsIconsAll(MakeList({part, net, pin}));
   EXPECT_EQ(part->GetData("PATH_TERMS"), "keep");
   EXPECT_EQ(net->GetData("PATH_TERMS"), "NotHit");
   EXPECT_EQ(net->count, 2);
@@ -89,7 +89,7 @@ TEST(PathTermsIcons, OnlyPinUnitsAndEachRunAnew) {
   EXPECT_EQ(pin->first->next->cat, "TYPE");
   EXPECT_EQ(pin->first->next->next->cat, "PATH_TERMS");
   EXPECT_EQ(pin->GetData("PATH_TERMS"), "A ");
-  MakePathTermsIconsAll(ListOf({pin}));
+  MakePathTermsIconsAll(MakeList({pin}));
   EXPECT_EQ(pin->GetData("PATH_TERMS"), "A ");
   EXPECT_EQ(pin->count, 3);
 }

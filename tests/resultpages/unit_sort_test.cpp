@@ -5,14 +5,14 @@
 
 #include <random>
 
-#include "resultpages/text_helpers.h"
-#include "tests/resultpages/test_units.h"
+#include "tests/reference/unit_sort_walks.h"
+#include "tests/support/units.h"
 
 namespace {
 
 using testing_support::KeysOf;
-using testing_support::ListOf;
-using testing_support::UnitOf;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 using testing_support::UnitsOf;
 
 using Keys = std::vector<std::string>;
@@ -34,7 +34,7 @@ TEST(UnitSort, SplitKeyRuns) {
 cUnitList* ListOfKeys(const Keys& keys) {
   cUnitList* list = new cUnitList();
   for (const std::string& key : keys)
-    list->Add(UnitOf({{"KEY", key}}));
+    list->Add(MakeUnit({{"KEY", key}}));
   return list;
 }
 
@@ -75,9 +75,9 @@ TEST(UnitSort, EqualKeysKeepTheirOrderInBothDirections) {
   for (const char* direction : {"up", "down"}) {
     for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
              {"U1B", "U1A"}, {"1B", "1A"}, {"R", "R0"}}) {
-      cUnit* a = UnitOf({{"KEY", first}});
-      cUnit* b = UnitOf({{"KEY", second}});
-      cUnitList* list = ListOf({a, b});
+      cUnit* a = MakeUnit({{"KEY", first}});
+      cUnit* b = MakeUnit({{"KEY", second}});
+      cUnitList* list = MakeList({a, b});
       SortUnitListByKey(list, direction);
       EXPECT_EQ(list->first->next->unit, a) << first << " " << direction;
       EXPECT_EQ(list->last->unit, b) << second << " " << direction;
@@ -86,8 +86,8 @@ TEST(UnitSort, EqualKeysKeepTheirOrderInBothDirections) {
 }
 
 TEST(UnitSort, UnitWithoutKeySortsAsNotHit) {
-  cUnit* without = UnitOf({{"TYPE", "Ref"}});
-  cUnitList* list = ListOf({UnitOf({{"KEY", "Q1"}}), without, UnitOf({{"KEY", "M1"}})});
+  cUnit* without = MakeUnit({{"TYPE", "Ref"}});
+  cUnitList* list = MakeList({MakeUnit({{"KEY", "Q1"}}), without, MakeUnit({{"KEY", "M1"}})});
   SortUnitListByKey(list, "up");
   EXPECT_EQ(KeysOf(list), (Keys{"M1", "NotHit", "Q1"}));
 }
@@ -105,29 +105,7 @@ TEST(UnitSort, MovesUnitsNotNodes) {
   EXPECT_EQ(list->last->next, nullptr);
 }
 
-// The order the original's bubble passes gave: exchange a neighbouring pair only when it is
-// out of order, until a pass exchanges nothing.
-Keys BubbleSorted(Keys keys, bool up) {
-  auto sort_key = [](const std::string& key) {
-    std::vector<std::string> runs = SplitKeyRuns(key);
-    return std::make_pair(runs.empty() ? std::string() : runs[0],
-                          runs.size() >= 2 ? String2Int(runs[1]) : 0);
-  };
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (size_t i = 0; i + 1 < keys.size(); ++i) {
-      auto a = sort_key(keys[i]);
-      auto b = sort_key(keys[i + 1]);
-      if (up ? b < a : a < b) {
-        std::swap(keys[i], keys[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
-  return keys;
-}
-
+// The order of the bubble passes (the reference walk), ties seen by identity.
 TEST(UnitSort, GivesTheOrderOfBubblePasses) {
   std::mt19937 random(7);
   const std::vector<std::string> prefixes = {"R", "C", "IC", "U", "", "CN", "R-"};
@@ -140,10 +118,11 @@ TEST(UnitSort, GivesTheOrderOfBubblePasses) {
       key += tails[random() % tails.size()];
       keys.push_back(key);
     }
-    for (bool up : {true, false}) {
+    for (const char* direction : {"up", "down"}) {
       cUnitList* list = ListOfKeys(keys);
-      SortUnitListByKey(list, up ? "up" : "down");
-      EXPECT_EQ(KeysOf(list), BubbleSorted(keys, up)) << "round " << round;
+      std::vector<cUnit*> walked = reference::BubbleSorted(UnitsOf(list), direction);
+      SortUnitListByKey(list, direction);
+      EXPECT_EQ(UnitsOf(list), walked) << "round " << round << " " << direction;
     }
   }
 }
@@ -160,12 +139,12 @@ TEST(UnitSort, LargeReversedListSortsWhole) {
 }
 
 TEST(UnitSort, SelectRefUnitsByRType) {
-  cUnit* ic10 = UnitOf({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "IC10"}});
-  cUnit* pin = UnitOf({{"TYPE", "Pin"}, {"RTYPE", "IC"}, {"KEY", "IC1.1"}});
-  cUnit* lower = UnitOf({{"TYPE", "Ref"}, {"RTYPE", "ic"}, {"KEY", "IC3"}});
-  cUnit* ic2 = UnitOf({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "IC2"}});
-  cUnit* resistor = UnitOf({{"TYPE", "Ref"}, {"RTYPE", "R"}, {"KEY", "R1"}});
-  cUnitList* list = ListOf({ic10, pin, lower, ic2, resistor, ic2});
+  cUnit* ic10 = MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "IC10"}});
+  cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"RTYPE", "IC"}, {"KEY", "IC1.1"}});
+  cUnit* lower = MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "ic"}, {"KEY", "IC3"}});
+  cUnit* ic2 = MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "IC"}, {"KEY", "IC2"}});
+  cUnit* resistor = MakeUnit({{"TYPE", "Ref"}, {"RTYPE", "R"}, {"KEY", "R1"}});
+  cUnitList* list = MakeList({ic10, pin, lower, ic2, resistor, ic2});
 
   cUnitList* selected = SelectRefUnitsByRType(list, "IC");
   // A unit in two nodes of the searched list stands in two nodes of the selection.

@@ -5,14 +5,14 @@
 
 #include <optional>
 
-#include "tests/resultpages/test_units.h"
 #include "tests/support/test_support.h"
+#include "tests/support/units.h"
 
 namespace {
 
 using testing_support::J;
-using testing_support::ListOf;
-using testing_support::UnitOf;
+using testing_support::MakeList;
+using testing_support::MakeUnit;
 
 using Columns = std::vector<std::pair<std::string, std::string>>;  // (header, key)
 
@@ -116,7 +116,7 @@ TEST(UnitTable, CellKinds) {
       {"Linked", "($DATA_DIR)a.html", "RDATA ", "<td><A Href=DATA\\a.html Title=\"Link\">Link</A>"},
   };
   for (const Case& c : cases) {
-    cUnit* unit = c.value ? UnitOf({{c.key, *c.value}}) : UnitOf({{"KEY", "U1"}});
+    cUnit* unit = c.value ? MakeUnit({{c.key, *c.value}}) : MakeUnit({{"KEY", "U1"}});
     std::string row_start =
         c.key == "R_JUDGE" && c.value == std::string("NG") ? "<tr class=\"ROW_NG\">" : "<tr>";
     EXPECT_EQ(RowOf(c.key, unit, c.location), row_start + c.cell + "</tr>\n")
@@ -132,7 +132,8 @@ TEST(UnitTable, RowStart) {
       {std::nullopt, "<tr>"},
   };
   for (const auto& [judge, start] : cases) {
-    cUnit* unit = judge ? UnitOf({{"KEY", "U1"}, {"R_JUDGE", *judge}}) : UnitOf({{"KEY", "U1"}});
+    cUnit* unit =
+        judge ? MakeUnit({{"KEY", "U1"}, {"R_JUDGE", *judge}}) : MakeUnit({{"KEY", "U1"}});
     EXPECT_EQ(RowOf("KEY", unit, "RTOP"), start + "<td>U1</td></tr>\n");
   }
 }
@@ -148,9 +149,9 @@ TEST(UnitTable, TitleHeaderAndFooter) {
 }
 
 TEST(UnitTable, WholeTable) {
-  cUnitList* list = ListOf({
-      UnitOf({{"KEY", "U1"}, {"MODEL", "EP3C5"}, {"Status", "OK"}}),
-      UnitOf({{"KEY", "U2"}, {"R_JUDGE", "NG"}, {"Linked", "($DATA_DIR)U2.html"}}),
+  cUnitList* list = MakeList({
+      MakeUnit({{"KEY", "U1"}, {"MODEL", "EP3C5"}, {"Status", "OK"}}),
+      MakeUnit({{"KEY", "U2"}, {"R_JUDGE", "NG"}, {"Linked", "($DATA_DIR)U2.html"}}),
   });
   EXPECT_EQ(cTable::MakeTableDevice(list, nullptr, "RTOP", "Parts",
                                     "KEY/Key MODEL/Model Status/Status Linked/Linked "),
@@ -172,12 +173,12 @@ TEST(UnitTable, WholeTable) {
 }
 
 TEST(UnitTable, RuleUnitSelectsRowsInListOrder) {
-  cUnitList* list = ListOf({
-      UnitOf({{"KEY", "U1"}, {"RTYPE", "IC"}}),
-      UnitOf({{"KEY", "R1"}, {"RTYPE", "R"}}),
-      UnitOf({{"KEY", "U2"}, {"RTYPE", "IC"}}),
+  cUnitList* list = MakeList({
+      MakeUnit({{"KEY", "U1"}, {"RTYPE", "IC"}}),
+      MakeUnit({{"KEY", "R1"}, {"RTYPE", "R"}}),
+      MakeUnit({{"KEY", "U2"}, {"RTYPE", "IC"}}),
   });
-  cUnit* rule = UnitOf({{"RTYPE", "IC"}});
+  cUnit* rule = MakeUnit({{"RTYPE", "IC"}});
   EXPECT_EQ(MakeRowsAll(list, rule, ColumnSet("KEY/KEY "), "RTOP"),
             "<tr><td>U1</td></tr>\n<tr><td>U2</td></tr>\n");
   EXPECT_EQ(MakeRowsAll(list, nullptr, ColumnSet("KEY/KEY "), "RTOP"),

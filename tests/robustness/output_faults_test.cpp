@@ -14,7 +14,6 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +29,7 @@ namespace {
 
 using robustness::RunBounded;
 using testing_support::Crlf;
+using testing_support::NamesIn;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::ToolRun;
@@ -49,14 +49,6 @@ std::string LargeInput() {
     text += "[UL_]UnitNumber:" + std::to_string(i) +
             ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U" + std::to_string(i) + ",;\n";
   return Crlf(text);
-}
-
-std::vector<std::string> NamesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 void ExpectRefusedSave(const ToolRun& run) {

@@ -1,9 +1,9 @@
 // The load binds connections, builds the objects and attaches the paths exactly as the
-// straightforward walks do, on a board with every case those walks decide by order.
+// reference walks (tests/reference) do, on a board with every case those walks decide by order.
 #include <gtest/gtest.h>
 
 #include "model/project.h"
-#include "tests/scale/reference_walks.h"
+#include "tests/reference/load_walks.h"
 #include "tests/scale/scale_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -33,13 +33,20 @@ std::string Saved(const ProjectRoots& r, const std::string& path) {
 
 TEST(ScaleLoadWalks, LinksObjectsAndPinPathsAreThoseOfTheWalks) {
   const std::string board = MediumBoard().data_file;
-  std::string fast = reference::DescribeLinks(FastLoad(board));
-  std::string walked = reference::DescribeLinks(ReferenceLoad(board));
+  std::string fast = scale_test::DescribeLinks(FastLoad(board));
+  std::string walked = scale_test::DescribeLinks(ReferenceLoad(board));
   EXPECT_TRUE(SameBytes(fast, walked));
 
   // The board holds the cases that only the order of the walks decides.
   EXPECT_NE(walked.find(" ?NULL"), std::string::npos) << "a connection to a key no unit has";
   EXPECT_NE(walked.find("object 0 Net"), std::string::npos) << "a net before the parts";
+}
+
+// The walks above share the section readers with the load; the board's own count holds the
+// readers to what was written.
+TEST(ScaleLoadWalks, EveryUnitOfTheBoardIsLoaded) {
+  ProjectRoots loaded = FastLoad(MediumBoard().data_file);
+  EXPECT_EQ(loaded.UA->count, MediumBoard().units);
 }
 
 TEST(ScaleLoadWalks, SavedDataFileIsThatOfTheWalks) {

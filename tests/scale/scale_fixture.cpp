@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
+#include "model/keywords.h"
 #include "tests/support/test_support.h"
 
 namespace scale_test {
@@ -36,6 +38,39 @@ testing::AssertionResult SameBytes(const std::string& got, const std::string& wa
   return testing::AssertionFailure()
          << "the texts part at byte " << at << " (sizes " << got.size() << " and " << want.size()
          << ")\n  got:  " << line_at(got) << "\n  want: " << line_at(want);
+}
+
+std::string DescribeLinks(const ProjectRoots& roots) {
+  std::unordered_map<const cUnit*, int> place;
+  int n = 0;
+  for (cUnit* u : *roots.UA)
+    place.emplace(u, n++);
+  auto name = [&](const cUnit* u) {
+    if (u == nullptr) return std::string("null");
+    auto hit = place.find(u);
+    return hit == place.end() ? "?" + u->GetData(kw::unitkey::TYPE) : std::to_string(hit->second);
+  };
+  auto names = [&](cUnitList* list) {
+    std::string text;
+    for (cUnit* u : *list)
+      text += " " + name(u);
+    return text;
+  };
+  std::string text;
+  for (cCon* c : *roots.CA)
+    text += "con " + name(c->A) + " " + name(c->B) + "\n";
+  for (cUnitList* path : *roots.PathList)
+    text += "path" + names(path) + "\n";
+  for (cObject* o : *roots.ObjectList) {
+    text +=
+        "object " + name(o->unit) + " " + o->GetObjectType() + "\n units" + names(o->units) + "\n";
+    for (cPin* pin : *o->pins) {
+      text += " pin " + name(pin->unit) + "\n";
+      for (cUnitList* path : *pin->paths)
+        text += "  path" + names(path) + "\n";
+    }
+  }
+  return text;
 }
 
 }  // namespace scale_test

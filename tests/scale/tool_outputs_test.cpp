@@ -21,7 +21,8 @@
 #include "platform/file_system.h"
 #include "resultpages/all_results_page.h"
 #include "resultpages/unit_list_top.h"
-#include "tests/scale/reference_walks.h"
+#include "tests/reference/load_walks.h"
+#include "tests/reference/pin_assign_walks.h"
 #include "tests/scale/scale_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -7,7 +7,8 @@
 #include "model/keywords.h"
 #include "model/project.h"
 #include "resultpages/unit_sort.h"
-#include "tests/scale/reference_walks.h"
+#include "tests/reference/load_walks.h"
+#include "tests/reference/unit_sort_walks.h"
 #include "tests/scale/scale_fixture.h"
 
 namespace {

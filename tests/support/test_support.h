@@ -1,5 +1,6 @@
-// Helpers shared by the tests: temporary directories, whole-file reads and writes, captured
-// error reports, and running a built tool as a process.
+// Helpers shared by the tests: temporary directories, whole-file reads and writes, the entries
+// of a directory, captured error reports, and running a built tool as a process. The builders
+// of model units are in tests/support/units.h.
 #ifndef CORVANE_TESTS_SUPPORT_H
 #define CORVANE_TESTS_SUPPORT_H
 
@@ -39,6 +40,8 @@ std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Writes the bytes exactly as given (no line-end conversion).
 void WriteFile(const std::string& path, const std::string& bytes);
+// The names of the entries of a directory, sorted, to see what a run left there.
+std::vector<std::string> NamesIn(const std::string& directory);
 
 // `text` with every line feed turned into CR LF, as the tools write it.
 std::string Crlf(const std::string& text);

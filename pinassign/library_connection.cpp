@@ -14,6 +14,17 @@ void TraceResult(int code) {
   TraceLog("エラー処理:" + Int2String(code));
 }
 
+// The line of a lookup that failed, with SQLite's own text of the failure.
+void WriteErrorLine(const std::string& message) {
+  std::cout << "エラーメッセージ: " << message << "\n" << std::flush;
+}
+
+// A lookup that failed after the connection opened: its line, and its code to the trace.
+void Fail(int result, const std::string& message) {
+  WriteErrorLine(message);
+  TraceResult(result);
+}
+
 // SQLite reads a file name that begins with "file:" as a URI whose query may change how the
 // file is opened. A path is only ever a path here: "./" keeps such a relative name a file name.
 std::string PlainFileName(const std::string& path) {
@@ -39,8 +50,7 @@ std::string AnswerKey(const std::string& sql, const std::vector<std::string>& te
 
 LibraryConnection::LibraryConnection(const std::string& path) {
   open_result_ = sqlite3_open_v2(PlainFileName(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-  if (open_result_ != SQLITE_OK)
-    std::cout << "エラーメッセージ: " << sqlite3_errmsg(db_) << "\n" << std::flush;
+  if (open_result_ != SQLITE_OK) WriteErrorLine(sqlite3_errmsg(db_));
 }
 
 LibraryConnection::~LibraryConnection() {
@@ -61,7 +71,8 @@ LibraryConnection& LibraryRun::ForLookup() {
 
 void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
                                    const std::function<void(const Row&)>& on_row) {
-  // A connection that did not open takes no statement: it fails as preparing would.
+  // A connection that did not open takes no statement: it fails as preparing would. Its error
+  // line was written when it was opened.
   if (open_result_ != SQLITE_OK) {
     TraceResult(open_result_);
     return;
@@ -80,8 +91,8 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     sqlite3_stmt* prepared = nullptr;
     int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr);
     if (result != SQLITE_OK) {
+      Fail(result, sqlite3_errmsg(db_));
       sqlite3_finalize(prepared);
-      TraceResult(result);
       return;
     }
     statement = statements_.emplace(sql, prepared).first->second;
@@ -99,7 +110,7 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     result = sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].data(),
                                static_cast<int>(texts[i].size()), SQLITE_TRANSIENT);
     if (result != SQLITE_OK) {
-      TraceResult(result);
+      Fail(result, sqlite3_errmsg(db_));
       return;
     }
   }
@@ -124,7 +135,7 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     on_row(row);
   }
   if (result != SQLITE_DONE) {
-    TraceResult(result);
+    Fail(result, sqlite3_errmsg(db_));
     return;
   }
   if (keep) answers_.emplace(std::move(answer_key), std::move(rows));

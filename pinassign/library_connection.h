@@ -7,6 +7,10 @@
 // every pin cost more than all the rest of the step, and the many pins of one model and pin
 // name would each scan the pin table again. The library is opened read-only and read as it is
 // at the run's start.
+//
+// A lookup that fails (the library does not open, a statement does not prepare, stepping ends
+// in an error) writes the line "エラーメッセージ: " + SQLite's error text to standard output
+// and yields what it read before the failure; the run goes on.
 #ifndef CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 #define CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 
@@ -26,8 +30,8 @@ class LibraryConnection {
   using Row = std::vector<std::optional<std::string>>;
 
   // Opens the database at `path` for reading only, so that a mistyped path never leaves a new
-  // empty database behind. When it does not open, the line "エラーメッセージ: " + SQLite's
-  // error text goes to standard output, and every query on the connection yields no row.
+  // empty database behind. When it does not open, its error line is written, and every query
+  // on the connection yields no row.
   explicit LibraryConnection(const std::string& path);
   ~LibraryConnection();
   LibraryConnection(const LibraryConnection&) = delete;
@@ -38,9 +42,10 @@ class LibraryConnection {
   // Prepares `sql` (once per connection: a statement is kept and reset for its next use),
   // binds `texts` as text to its parameters ?1, ?2, ... and hands every result row to
   // `on_row`, in the order SQLite returns them. A statement that does not prepare, or stepping
-  // that ends in an error, is traced as "エラー処理:" + the result code; the rows handed on
-  // before the error keep their effect. The same query with the same texts again gets the
-  // rows of the first time from memory, unless that one ended in an error or had many rows.
+  // that ends in an error, writes its error line and is traced as "エラー処理:" + the result
+  // code; the rows handed on before the error keep their effect. The same query with the same
+  // texts again gets the rows of the first time from memory, unless that one ended in an error
+  // or had many rows.
   void ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
                   const std::function<void(const Row&)>& on_row);
 

@@ -300,14 +300,14 @@ TEST_F(PartsLibraryTest, ALibraryThatCannotBeReadChangesNothing) {
 
   struct Case {
     std::string library;
-    std::string line;  // once for each lookup
+    std::string line;  // once for each lookup, with SQLite's text of what failed
   };
   const std::vector<Case> cases = {
       {missing, "エラーメッセージ: unable to open database file\n"},
       {dir_.Path(), "エラーメッセージ: disk I/O error\n"},  // a directory
-      {empty_file, ""},                                     // an empty database without the tables
-      {not_a_database, ""},
-      {without_volt, ""},
+      {empty_file, "エラーメッセージ: no such table: lib_ic_pin\n"},
+      {not_a_database, "エラーメッセージ: file is not a database\n"},
+      {without_volt, "エラーメッセージ: no such column: VREFB_GROUP\n"},
   };
   for (const Case& c : cases) {
     cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"MODEL", "EP3C16"}, {"PIN", "A1"}});

@@ -25,11 +25,13 @@ void Fail(int result, const std::string& message) {
   TraceResult(result);
 }
 
-// SQLite reads a file name that begins with "file:" as a URI whose query may change how the
-// file is opened. A path is only ever a path here: "./" keeps such a relative name a file name.
+// SQLite reads some names as more than a file name: ":memory:" is a database in memory, ""
+// a temporary one, and a name that begins with "file:" is a URI whose query may change how
+// the file is opened. A path is only ever a path here: "./" before a relative one keeps it
+// the name of a file.
 std::string PlainFileName(const std::string& path) {
   std::string native = platform::NativePath(path);
-  if (native.compare(0, 5, "file:") == 0) native = "./" + native;
+  if (native.empty() || native[0] != '/') native = "./" + native;
   return native;
 }
 

@@ -29,9 +29,10 @@ class LibraryConnection {
   // One result row: the text of each selected column, nullopt for NULL.
   using Row = std::vector<std::optional<std::string>>;
 
-  // Opens the database at `path` for reading only, so that a mistyped path never leaves a new
-  // empty database behind. When it does not open, its error line is written, and every query
-  // on the connection yields no row.
+  // Opens the database file at `path` for reading only, so that a mistyped path never leaves a
+  // new empty database behind; a path is always the name of a file, whatever SQLite would read
+  // into it (":memory:", "file:..."). When it does not open, its error line is written, and
+  // every query on the connection yields no row.
   explicit LibraryConnection(const std::string& path);
   ~LibraryConnection();
   LibraryConnection(const LibraryConnection&) = delete;

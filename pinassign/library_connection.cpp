@@ -1,6 +1,7 @@
 #include "pinassign/library_connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <iostream>
 #include <memory>
@@ -35,6 +36,26 @@ std::string PlainFileName(const std::string& path) {
   return native;
 }
 
+// The work one query may do before it is taken for one that never ends (a view that recurses
+// without end), in SQLite's virtual-machine steps. A lookup that reads every row of a library
+// without indexes takes up to about one step per byte of it, and a lookup in the benchmark's
+// library fewer than ten thousand; each byte of the library (and of its write-ahead log)
+// allows sixteen, and the base, under a second of stepping, is for the small libraries.
+constexpr long long kBaseSteps = 20000000;
+constexpr long long kStepsPerLibraryByte = 16;
+// Steps between two looks at the budget.
+constexpr int kStepsPerCheck = 1000;
+
+long long FileBytes(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+}
+
+// The progress handler: a nonzero result interrupts the query.
+int OnProgress(void* checks_left) {
+  return --*static_cast<long long*>(checks_left) < 0;
+}
+
 // The rows of a query beyond which they are not kept: a lookup that matches much of the
 // library is rare, and keeping it for every pin could hold the library many times over.
 constexpr size_t kKeptRowsAtMost = 256;
@@ -51,8 +72,15 @@ std::string AnswerKey(const std::string& sql, const std::vector<std::string>& te
 }  // namespace
 
 LibraryConnection::LibraryConnection(const std::string& path) {
-  open_result_ = sqlite3_open_v2(PlainFileName(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-  if (open_result_ != SQLITE_OK) WriteErrorLine(sqlite3_errmsg(db_));
+  const std::string file_name = PlainFileName(path);
+  open_result_ = sqlite3_open_v2(file_name.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+  if (open_result_ != SQLITE_OK) {
+    WriteErrorLine(sqlite3_errmsg(db_));
+    return;
+  }
+  long long bytes = FileBytes(file_name) + FileBytes(file_name + "-wal");
+  checks_per_query_ = (kBaseSteps + kStepsPerLibraryByte * bytes) / kStepsPerCheck;
+  sqlite3_progress_handler(db_, kStepsPerCheck, OnProgress, &checks_left_);
 }
 
 LibraryConnection::~LibraryConnection() {
@@ -81,10 +109,12 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
   }
   std::string answer_key = AnswerKey(sql, texts);
   if (auto answer = answers_.find(answer_key); answer != answers_.end()) {
-    for (const Row& row : answer->second)
+    for (const Row& row : answer->second.rows)
       on_row(row);
+    if (answer->second.result != SQLITE_DONE) Fail(answer->second.result, answer->second.message);
     return;
   }
+  checks_left_ = checks_per_query_;
   sqlite3_stmt* statement = nullptr;
   auto kept = statements_.find(sql);
   if (kept != statements_.end()) {
@@ -136,9 +166,13 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     }
     on_row(row);
   }
+  std::string message;
   if (result != SQLITE_DONE) {
-    Fail(result, sqlite3_errmsg(db_));
-    return;
+    message = sqlite3_errmsg(db_);
+    Fail(result, message);
   }
-  if (keep) answers_.emplace(std::move(answer_key), std::move(rows));
+  // An interrupted query would only run out of its budget again; another failure (a lock
+  // held for a while) may pass, so its query is run again next time.
+  if (keep && (result == SQLITE_DONE || result == SQLITE_INTERRUPT))
+    answers_.emplace(std::move(answer_key), Answer{std::move(rows), result, std::move(message)});
 }

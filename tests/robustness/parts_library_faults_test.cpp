@@ -1,7 +1,7 @@
 // Parts libraries that cannot serve a lookup: a file that is no database, an empty file, a
 // missing file, a directory, a database without one of the tables or columns, a database that
-// another process holds locked, a damaged one, and a write-ahead-log library in a directory that
-// cannot be written. CV_PinAssignACycIII is run
+// another process holds locked, a damaged one, one whose tables are views that never end, and
+// a write-ahead-log library in a directory that cannot be written. CV_PinAssignACycIII is run
 // as a process on a design whose part is looked up: every lookup that fails writes its error
 // line with SQLite's text, the tool ends normally, the design comes back with no datum lost
 // and none invented, and the library is not touched.
@@ -100,6 +100,15 @@ void MakeDatabase(const std::string& path, const std::string& sql,
   ASSERT_EQ(result, SQLITE_OK) << message;
 }
 
+// lib_ic_pin as a view whose rows never end; lib_u2c maps the design's model to its rows.
+const char kEndlessPins[] =
+    "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n"
+    "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+    "CREATE VIEW lib_ic_pin AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)\n"
+    "  SELECT 'C16' AS PMODEL, 'P' || i AS PIN, '1' AS BANK, NULL AS VREFB_GROUP, NULL AS NAME,\n"
+    "  NULL AS OP_FUNC, NULL AS CFG_FUNC, NULL AS DQSX8X9, NULL AS DQSX16X18, NULL AS DQSX32X36,\n"
+    "  NULL AS IOTYPE, NULL AS SIG, NULL AS LOGIC, NULL AS VOLT FROM n;\n";
+
 struct LibraryCase {
   const char* name;
   // Makes the library at the path; the run sees it as it is then.
@@ -187,7 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
                         bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
                       WriteFile(path, bytes);
                     },
-                    "database disk image is malformed"}),
+                    "database disk image is malformed"},
+        // Views whose rows never end: each query on one is interrupted.
+        LibraryCase{"EndlessPinTable",
+                    [](const std::string& path) { MakeDatabase(path, kEndlessPins); },
+                    "interrupted"},
+        LibraryCase{"EndlessModelTable",
+                    [](const std::string& path) {
+                      MakeDatabase(path, std::string(kIcPin) +
+                                             "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) "
+                                             "VALUES ('C16', 'A1', '1');\n"
+                                             "CREATE VIEW lib_u2c AS WITH RECURSIVE n(i) AS "
+                                             "(SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                             "SELECT 'EP3C16F484C8' AS UMODEL, 'C16' AS CMODEL "
+                                             "FROM n;\n");
+                    },
+                    "interrupted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another process writes the library and holds it locked for the whole run: every lookup is
@@ -211,6 +235,40 @@ TEST(LockedLibrary, EveryLookupIsRefusedAndTheToolEnds) {
   EXPECT_EQ(run.out, TwoFailedLookups("database is locked"));
   EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+}
+
+// Two parts of one model: the second part's lookups are the first part's again, and each
+// reports its failure as the first did, although the run answers it from memory.
+TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
+  std::string design = kDesign;
+  for (const char* line :
+       {"[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n",
+        "[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U2,;\n",
+        "[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U2.A1,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U2,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"})
+    design += line;
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(design));
+  const std::string endless = tmp / "endless.db";
+  MakeDatabase(endless, kEndlessPins);
+  const std::string before = ReadFile(endless);
+  // What the step makes of the design when the library holds no row for it.
+  const std::string rowless = tmp / "rowless.db";
+  MakeDatabase(rowless, std::string(kU2c) + kIcPin);
+  ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", rowless});
+  ASSERT_EQ(expected.exit_code, 0) << expected.err;
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", endless});
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  std::string line = "エラーメッセージ: interrupted\n";
+  EXPECT_EQ(run.out, std::string(kTool) + " st:\n" + line + line + line + line + kTool + " ed:\n");
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), ReadFile(tmp / "expected.dat"));
+  EXPECT_TRUE(ReadFile(endless) == before);
 }
 
 // Makes a directory that neither this process nor the tools it starts can write: for root, who

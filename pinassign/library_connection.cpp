@@ -1,6 +1,7 @@
 #include "pinassign/library_connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <iostream>
 #include <memory>
@@ -14,12 +15,45 @@ void TraceResult(int code) {
   TraceLog("エラー処理:" + Int2String(code));
 }
 
-// SQLite reads a file name that begins with "file:" as a URI whose query may change how the
-// file is opened. A path is only ever a path here: "./" keeps such a relative name a file name.
+// The line of a lookup that failed, with SQLite's own text of the failure.
+void WriteErrorLine(const std::string& message) {
+  std::cout << "エラーメッセージ: " << message << "\n" << std::flush;
+}
+
+// A lookup that failed after the connection opened: its line, and its code to the trace.
+void Fail(int result, const std::string& message) {
+  WriteErrorLine(message);
+  TraceResult(result);
+}
+
+// SQLite reads some names as more than a file name: ":memory:" is a database in memory, ""
+// a temporary one, and a name that begins with "file:" is a URI whose query may change how
+// the file is opened. A path is only ever a path here: "./" before a relative one keeps it
+// the name of a file.
 std::string PlainFileName(const std::string& path) {
   std::string native = platform::NativePath(path);
-  if (native.compare(0, 5, "file:") == 0) native = "./" + native;
+  if (native.empty() || native[0] != '/') native = "./" + native;
   return native;
+}
+
+// The work one query may do before it is taken for one that never ends (a view that recurses
+// without end), in SQLite's virtual-machine steps. A lookup that reads every row of a library
+// without indexes takes up to about one step per byte of it, and a lookup in the benchmark's
+// library fewer than ten thousand; each byte of the library (and of its write-ahead log)
+// allows sixteen, and the base, under a second of stepping, is for the small libraries.
+constexpr long long kBaseSteps = 20000000;
+constexpr long long kStepsPerLibraryByte = 16;
+// Steps between two looks at the budget.
+constexpr int kStepsPerCheck = 1000;
+
+long long FileBytes(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+}
+
+// The progress handler: a nonzero result interrupts the query.
+int OnProgress(void* checks_left) {
+  return --*static_cast<long long*>(checks_left) < 0;
 }
 
 // The rows of a query beyond which they are not kept: a lookup that matches much of the
@@ -38,9 +72,15 @@ std::string AnswerKey(const std::string& sql, const std::vector<std::string>& te
 }  // namespace
 
 LibraryConnection::LibraryConnection(const std::string& path) {
-  open_result_ = sqlite3_open_v2(PlainFileName(path).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-  if (open_result_ != SQLITE_OK)
-    std::cout << "エラーメッセージ: " << sqlite3_errmsg(db_) << "\n" << std::flush;
+  const std::string file_name = PlainFileName(path);
+  open_result_ = sqlite3_open_v2(file_name.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+  if (open_result_ != SQLITE_OK) {
+    WriteErrorLine(sqlite3_errmsg(db_));
+    return;
+  }
+  long long bytes = FileBytes(file_name) + FileBytes(file_name + "-wal");
+  checks_per_query_ = (kBaseSteps + kStepsPerLibraryByte * bytes) / kStepsPerCheck;
+  sqlite3_progress_handler(db_, kStepsPerCheck, OnProgress, &checks_left_);
 }
 
 LibraryConnection::~LibraryConnection() {
@@ -61,17 +101,20 @@ LibraryConnection& LibraryRun::ForLookup() {
 
 void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
                                    const std::function<void(const Row&)>& on_row) {
-  // A connection that did not open takes no statement: it fails as preparing would.
+  // A connection that did not open takes no statement: it fails as preparing would. Its error
+  // line was written when it was opened.
   if (open_result_ != SQLITE_OK) {
     TraceResult(open_result_);
     return;
   }
   std::string answer_key = AnswerKey(sql, texts);
   if (auto answer = answers_.find(answer_key); answer != answers_.end()) {
-    for (const Row& row : answer->second)
+    for (const Row& row : answer->second.rows)
       on_row(row);
+    if (answer->second.result != SQLITE_DONE) Fail(answer->second.result, answer->second.message);
     return;
   }
+  checks_left_ = checks_per_query_;
   sqlite3_stmt* statement = nullptr;
   auto kept = statements_.find(sql);
   if (kept != statements_.end()) {
@@ -80,8 +123,8 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     sqlite3_stmt* prepared = nullptr;
     int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr);
     if (result != SQLITE_OK) {
+      Fail(result, sqlite3_errmsg(db_));
       sqlite3_finalize(prepared);
-      TraceResult(result);
       return;
     }
     statement = statements_.emplace(sql, prepared).first->second;
@@ -99,7 +142,7 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     result = sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].data(),
                                static_cast<int>(texts[i].size()), SQLITE_TRANSIENT);
     if (result != SQLITE_OK) {
-      TraceResult(result);
+      Fail(result, sqlite3_errmsg(db_));
       return;
     }
   }
@@ -123,9 +166,13 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     }
     on_row(row);
   }
+  std::string message;
   if (result != SQLITE_DONE) {
-    TraceResult(result);
-    return;
+    message = sqlite3_errmsg(db_);
+    Fail(result, message);
   }
-  if (keep) answers_.emplace(std::move(answer_key), std::move(rows));
+  // An interrupted query would only run out of its budget again; another failure (a lock
+  // held for a while) may pass, so its query is run again next time.
+  if (keep && (result == SQLITE_DONE || result == SQLITE_INTERRUPT))
+    answers_.emplace(std::move(answer_key), Answer{std::move(rows), result, std::move(message)});
 }

@@ -1,12 +1,18 @@
 // A read-only connection to the parts-library database, an SQLite file outside this system.
 //
 // A connection keeps the prepared statements of the queries it ran and the rows of each query
-// that ended well, so one connection (LibraryRun) serves all the lookups of a pin-assignment
-// run and gets the rows a connection of each lookup's own would get, in the same order: on a
-// large board, opening the library, reading its pages again and preparing the statements for
-// every pin cost more than all the rest of the step, and the many pins of one model and pin
-// name would each scan the pin table again. The library is opened read-only and read as it is
-// at the run's start.
+// that ended well (or ran out of its budget), so one connection (LibraryRun) serves all the
+// lookups of a pin-assignment run and gets the rows a connection of each lookup's own would
+// get, in the same order: on a large board, opening the library, reading its pages again and
+// preparing the statements for every pin cost more than all the rest of the step, and the many
+// pins of one model and pin name would each scan the pin table again. The library is opened
+// read-only and read as it is at the run's start.
+//
+// A lookup that fails (the library does not open, a statement does not prepare, stepping ends
+// in an error) writes the line "エラーメッセージ: " + SQLite's error text to standard output
+// and yields what it read before the failure; the run goes on. A query that runs past a
+// generous budget of work (a view that recurses without end) is interrupted and fails so, with
+// SQLite's text "interrupted".
 #ifndef CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 #define CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 
@@ -25,9 +31,10 @@ class LibraryConnection {
   // One result row: the text of each selected column, nullopt for NULL.
   using Row = std::vector<std::optional<std::string>>;
 
-  // Opens the database at `path` for reading only, so that a mistyped path never leaves a new
-  // empty database behind. When it does not open, the line "エラーメッセージ: " + SQLite's
-  // error text goes to standard output, and every query on the connection yields no row.
+  // Opens the database file at `path` for reading only, so that a mistyped path never leaves a
+  // new empty database behind; a path is always the name of a file, whatever SQLite would read
+  // into it (":memory:", "file:..."). When it does not open, its error line is written, and
+  // every query on the connection yields no row.
   explicit LibraryConnection(const std::string& path);
   ~LibraryConnection();
   LibraryConnection(const LibraryConnection&) = delete;
@@ -38,9 +45,10 @@ class LibraryConnection {
   // Prepares `sql` (once per connection: a statement is kept and reset for its next use),
   // binds `texts` as text to its parameters ?1, ?2, ... and hands every result row to
   // `on_row`, in the order SQLite returns them. A statement that does not prepare, or stepping
-  // that ends in an error, is traced as "エラー処理:" + the result code; the rows handed on
-  // before the error keep their effect. The same query with the same texts again gets the
-  // rows of the first time from memory, unless that one ended in an error or had many rows.
+  // that ends in an error, writes its error line and is traced as "エラー処理:" + the result
+  // code; the rows handed on before the error keep their effect. The same query with the same
+  // texts again gets the rows (and the error line) of the first time from memory, when that one
+  // ended well or was interrupted and did not have many rows.
   void ForEachRow(const std::string& sql, const std::vector<std::string>& texts,
                   const std::function<void(const Row&)>& on_row);
 
@@ -48,8 +56,17 @@ class LibraryConnection {
   sqlite3* db_ = nullptr;
   int open_result_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
-  // The rows of each query that ended well, by the query and its texts.
-  std::unordered_map<std::string, std::vector<Row>> answers_;
+  // What a query that ended well or was interrupted gave, by the query and its texts.
+  struct Answer {
+    std::vector<Row> rows;
+    int result;           // SQLITE_DONE, or the failure
+    std::string message;  // SQLite's text of the failure
+  };
+  std::unordered_map<std::string, Answer> answers_;
+  // The query budget in looks of the progress handler, and what is left of it for the query
+  // that runs.
+  long long checks_per_query_ = 0;
+  long long checks_left_ = 0;
 };
 
 // The library connection of a run of lookups, opened at the first lookup and kept. A library

@@ -300,14 +300,15 @@ TEST_F(PartsLibraryTest, ALibraryThatCannotBeReadChangesNothing) {
 
   struct Case {
     std::string library;
-    std::string line;  // once for each lookup
+    std::string line;  // once for each lookup, with SQLite's text of what failed
   };
   const std::vector<Case> cases = {
       {missing, "エラーメッセージ: unable to open database file\n"},
       {dir_.Path(), "エラーメッセージ: disk I/O error\n"},  // a directory
-      {empty_file, ""},                                     // an empty database without the tables
-      {not_a_database, ""},
-      {without_volt, ""},
+      {"", "エラーメッセージ: disk I/O error\n"},           // names the working directory
+      {empty_file, "エラーメッセージ: no such table: lib_ic_pin\n"},
+      {not_a_database, "エラーメッセージ: file is not a database\n"},
+      {without_volt, "エラーメッセージ: no such column: VREFB_GROUP\n"},
   };
   for (const Case& c : cases) {
     cUnit* pin = MakeUnit({{"TYPE", "Pin"}, {"MODEL", "EP3C16"}, {"PIN", "A1"}});
@@ -332,21 +333,24 @@ TEST_F(PartsLibraryTest, TheLibraryPathIsAFileName) {
   Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, backslashed);
   EXPECT_EQ(pin->GetData("BANK"), "1");
 
-  // A relative name that begins with "file:" names that file, not a URI.
-  MakeLibrary(dir_ / "file:parts.db?mode=memory",
-              std::string(kLibrarySchema) +
-                  "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
-                  "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '2');\n");
-  char* previous = getcwd(nullptr, 0);
-  ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
-  cUnit* uri_like = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
-  testing::internal::CaptureStdout();
-  Add_Lib2RefUnit(uri_like, ACycIII_PinColumnKeys, "file:parts.db?mode=memory");
-  std::string out = testing::internal::GetCapturedStdout();
-  ASSERT_EQ(chdir(previous), 0);
-  free(previous);
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(uri_like->GetData("BANK"), "2");
+  // Names that SQLite would read as more than a file name (a URI, a database in memory) name
+  // that file in the working directory.
+  for (const std::string name : {"file:parts.db?mode=memory", ":memory:"}) {
+    MakeLibrary(dir_ / name,
+                std::string(kLibrarySchema) +
+                    "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+                    "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '2');\n");
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
+    cUnit* named = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
+    testing::internal::CaptureStdout();
+    Add_Lib2RefUnit(named, ACycIII_PinColumnKeys, name);
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(chdir(previous), 0);
+    free(previous);
+    EXPECT_EQ(out, "") << name;
+    EXPECT_EQ(named->GetData("BANK"), "2") << name;
+  }
 }
 
 }  // namespace

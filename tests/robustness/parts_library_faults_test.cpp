@@ -1,10 +1,16 @@
 // Parts libraries that cannot serve a lookup: a file that is no database, an empty file, a
 // missing file, a directory, a database without one of the tables or columns, a database that
-// another process holds locked, and a damaged one. CV_PinAssignACycIII is run as a process on a
-// design whose part is looked up: it ends normally, the design comes back with no datum lost
+// another process holds locked, a damaged one, one whose tables are views that never end, and
+// a write-ahead-log library in a directory that cannot be written. CV_PinAssignACycIII is run
+// as a process on a design whose part is looked up: every lookup that fails writes its error
+// line with SQLite's text, the tool ends normally, the design comes back with no datum lost
 // and none invented, and the library is not touched.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -74,10 +80,18 @@ const char kRows[] =
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n";
 
-// Runs `sql` in a new database at `path`.
-void MakeDatabase(const std::string& path, const std::string& sql) {
+// What the tool writes on standard output when each of its two lookups fails with `message`.
+std::string TwoFailedLookups(const std::string& message) {
+  const std::string line = "エラーメッセージ: " + message + "\n";
+  return std::string(kTool) + " st:\n" + line + line + kTool + " ed:\n";
+}
+
+// Runs `sql` in a new database at `path`; `prepare` first acts on the connection.
+void MakeDatabase(const std::string& path, const std::string& sql,
+                  const std::function<void(sqlite3*)>& prepare = nullptr) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  if (prepare) prepare(db);
   char* error = nullptr;
   int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
   std::string message = error != nullptr ? error : "";
@@ -86,10 +100,21 @@ void MakeDatabase(const std::string& path, const std::string& sql) {
   ASSERT_EQ(result, SQLITE_OK) << message;
 }
 
+// lib_ic_pin as a view whose rows never end; lib_u2c maps the design's model to its rows.
+const char kEndlessPins[] =
+    "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n"
+    "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
+    "CREATE VIEW lib_ic_pin AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)\n"
+    "  SELECT 'C16' AS PMODEL, 'P' || i AS PIN, '1' AS BANK, NULL AS VREFB_GROUP, NULL AS NAME,\n"
+    "  NULL AS OP_FUNC, NULL AS CFG_FUNC, NULL AS DQSX8X9, NULL AS DQSX16X18, NULL AS DQSX32X36,\n"
+    "  NULL AS IOTYPE, NULL AS SIG, NULL AS LOGIC, NULL AS VOLT FROM n;\n";
+
 struct LibraryCase {
   const char* name;
   // Makes the library at the path; the run sees it as it is then.
   std::function<void(const std::string& path)> make;
+  // SQLite's text of the failure, in the error line of each lookup.
+  const char* message;
 };
 
 // Names the case in the test list, instead of its bytes.
@@ -110,6 +135,7 @@ TEST_P(BadLibrary, TheDesignComesBackUnchangedAndTheLibraryUntouched) {
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", library});
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, TwoFailedLookups(GetParam().message));
   EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
   EXPECT_EQ(FileExists(library), existed);
@@ -125,23 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 200; ++i)
                         text += "PMODEL,PIN,BANK\nC16,A1,1\n";
                       WriteFile(path, text);
-                    }},
-        LibraryCase{"EmptyFile", [](const std::string& path) { WriteFile(path, ""); }},
-        LibraryCase{"Missing", [](const std::string&) {}},
+                    },
+                    "file is not a database"},
+        LibraryCase{"EmptyFile", [](const std::string& path) { WriteFile(path, ""); },
+                    "no such table: lib_ic_pin"},
+        LibraryCase{"Missing", [](const std::string&) {}, "unable to open database file"},
         LibraryCase{"Directory",
-                    [](const std::string& path) { std::filesystem::create_directory(path); }},
+                    [](const std::string& path) { std::filesystem::create_directory(path); },
+                    "disk I/O error"},
         LibraryCase{"WithoutTheModelTable",
                     [](const std::string& path) {
                       MakeDatabase(path, std::string(kIcPin) +
                                              "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) "
                                              "VALUES ('C16', 'A1', '1');\n");
-                    }},
+                    },
+                    "no such table: lib_u2c"},
         LibraryCase{"WithoutThePinTable",
                     [](const std::string& path) {
                       MakeDatabase(path,
                                    std::string(kU2c) +
                                        "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n");
-                    }},
+                    },
+                    "no such table: lib_ic_pin"},
         LibraryCase{"WithoutAColumn",
                     [](const std::string& path) {
                       MakeDatabase(path, std::string(kU2c) +
@@ -149,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                                              "BANK TEXT);\n"
                                              "INSERT INTO lib_u2c VALUES ('EP3C16F484C8', 'C16');\n"
                                              "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', '1');\n");
-                    }},
+                    },
+                    "no such column: VREFB_GROUP"},
         // The first page is a real database header; everything after it is overwritten.
         LibraryCase{"Damaged",
                     [](const std::string& path) {
@@ -163,7 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
                       for (size_t i = 4096; i < bytes.size(); ++i)
                         bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
                       WriteFile(path, bytes);
-                    }}),
+                    },
+                    "database disk image is malformed"},
+        // Views whose rows never end: each query on one is interrupted.
+        LibraryCase{"EndlessPinTable",
+                    [](const std::string& path) { MakeDatabase(path, kEndlessPins); },
+                    "interrupted"},
+        LibraryCase{"EndlessModelTable",
+                    [](const std::string& path) {
+                      MakeDatabase(path, std::string(kIcPin) +
+                                             "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) "
+                                             "VALUES ('C16', 'A1', '1');\n"
+                                             "CREATE VIEW lib_u2c AS WITH RECURSIVE n(i) AS "
+                                             "(SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                             "SELECT 'EP3C16F484C8' AS UMODEL, 'C16' AS CMODEL "
+                                             "FROM n;\n");
+                    },
+                    "interrupted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another process writes the library and holds it locked for the whole run: every lookup is
@@ -184,8 +232,127 @@ TEST(LockedLibrary, EveryLookupIsRefusedAndTheToolEnds) {
   sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(writer);
   EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, TwoFailedLookups("database is locked"));
   EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+}
+
+// Two parts of one model: the second part's lookups are the first part's again, and each
+// reports its failure as the first did, although the run answers it from memory.
+TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
+  std::string design = kDesign;
+  for (const char* line :
+       {"[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n",
+        "[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U2,;\n",
+        "[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U2.A1,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U2,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n",
+        "[UL_]UnitNumber:3,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"})
+    design += line;
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(design));
+  const std::string endless = tmp / "endless.db";
+  MakeDatabase(endless, kEndlessPins);
+  const std::string before = ReadFile(endless);
+  // What the step makes of the design when the library holds no row for it.
+  const std::string rowless = tmp / "rowless.db";
+  MakeDatabase(rowless, std::string(kU2c) + kIcPin);
+  ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", rowless});
+  ASSERT_EQ(expected.exit_code, 0) << expected.err;
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", endless});
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  std::string line = "エラーメッセージ: interrupted\n";
+  EXPECT_EQ(run.out, std::string(kTool) + " st:\n" + line + line + line + line + kTool + " ed:\n");
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), ReadFile(tmp / "expected.dat"));
+  EXPECT_TRUE(ReadFile(endless) == before);
+}
+
+// Makes a directory that neither this process nor the tools it starts can write: for root, who
+// may write anywhere, a read-only bind mount in a mount namespace of the test's own (nothing is
+// seen outside the test); for anyone else the mode 0555.
+class UnwritableDirectory {
+ public:
+  explicit UnwritableDirectory(const std::string& dir) : dir_(dir) {
+    if (geteuid() != 0) {
+      made_ = chmod(dir_.c_str(), 0555) == 0;
+      return;
+    }
+    mounted_ = PrivateMounts() && mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    made_ = mounted_ &&
+            mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  }
+  ~UnwritableDirectory() {
+    if (mounted_) {
+      umount2(dir_.c_str(), MNT_DETACH);
+    } else {
+      chmod(dir_.c_str(), 0755);
+    }
+  }
+  UnwritableDirectory(const UnwritableDirectory&) = delete;
+  UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
+
+  bool Made() const { return made_; }
+
+ private:
+  static bool PrivateMounts() {
+    static const bool done = [] {
+      if (unshare(CLONE_NEWNS) != 0) return false;
+      return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return done;
+  }
+
+  std::string dir_;
+  bool mounted_ = false;
+  bool made_ = false;
+};
+
+// A library in write-ahead-log mode is read through its "-shm" index, which a reader must make
+// when it is missing. In a directory that cannot be written that fails, and each lookup says
+// so. With the index and the log there, the lookups read the library, the log's commits too:
+// never a stale database.
+TEST(WalLibrary, InADirectoryThatCannotBeWrittenIsReportedOrReadWhole) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(kDesign));
+  std::filesystem::create_directory(tmp / "lib");
+  const std::string closed = tmp / "lib/closed.db";  // its log folded in and removed
+  MakeDatabase(closed, std::string(kU2c) + kIcPin + kRows,
+               [](sqlite3* db) { sqlite3_exec(db, "PRAGMA journal_mode=WAL;", 0, 0, 0); });
+  // Every commit only in the log: the writer closes without folding it into the database.
+  const std::string logged = tmp / "lib/logged.db";
+  MakeDatabase(logged, std::string(kU2c) + kIcPin + kRows, [](sqlite3* db) {
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", 0, 0, 0);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  });
+  ASSERT_FALSE(FileExists(closed + "-shm"));
+  ASSERT_TRUE(FileExists(logged + "-shm"));
+  ASSERT_TRUE(FileExists(logged + "-wal"));
+  // What the lookups make of the same rows in an ordinary library.
+  const std::string plain = tmp / "plain.db";
+  MakeDatabase(plain, std::string(kU2c) + kIcPin + kRows);
+  ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", plain});
+  ASSERT_EQ(expected.exit_code, 0) << expected.err;
+  ASSERT_NE(ReadFile(tmp / "expected.dat"), Crlf(kUnchangedDesign));
+  const std::string closed_before = ReadFile(closed);
+  const std::string logged_before = ReadFile(logged);
+
+  UnwritableDirectory unwritable(tmp / "lib");
+  if (!unwritable.Made()) GTEST_SKIP() << "no directory can be made unwritable here";
+  ToolRun refused = RunBounded(kTool, {tmp / "in.dat", tmp / "refused.dat", closed});
+  ToolRun read = RunBounded(kTool, {tmp / "in.dat", tmp / "read.dat", logged});
+
+  EXPECT_EQ(refused.exit_code, 0) << refused.err;
+  EXPECT_EQ(refused.out, TwoFailedLookups("unable to open database file"));
+  EXPECT_EQ(ReadFile(tmp / "refused.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(read.exit_code, 0) << read.err;
+  EXPECT_EQ(read.out, expected.out);
+  EXPECT_EQ(ReadFile(tmp / "read.dat"), ReadFile(tmp / "expected.dat"));
+  EXPECT_TRUE(ReadFile(closed) == closed_before);
+  EXPECT_TRUE(ReadFile(logged) == logged_before);
 }
 
 }  // namespace

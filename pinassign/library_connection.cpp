@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "model/strings.h"
 #include "platform/file_system.h"
@@ -21,7 +22,10 @@ void WriteErrorLine(const std::string& message) {
 }
 
 // A lookup that failed after the connection opened: its line, and its code to the trace.
+// Memory that runs out inside SQLite ends the run as it does anywhere else: a lookup taken
+// for one without rows would be saved as the design.
 void Fail(int result, const std::string& message) {
+  if (result == SQLITE_NOMEM) throw std::bad_alloc();
   WriteErrorLine(message);
   TraceResult(result);
 }
@@ -75,6 +79,7 @@ LibraryConnection::LibraryConnection(const std::string& path) {
   const std::string file_name = PlainFileName(path);
   open_result_ = sqlite3_open_v2(file_name.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
   if (open_result_ != SQLITE_OK) {
+    if (open_result_ == SQLITE_NOMEM) throw std::bad_alloc();
     WriteErrorLine(sqlite3_errmsg(db_));
     return;
   }

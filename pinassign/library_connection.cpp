@@ -119,21 +119,8 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
     if (answer->second.result != SQLITE_DONE) Fail(answer->second.result, answer->second.message);
     return;
   }
-  checks_left_ = checks_per_query_;
-  sqlite3_stmt* statement = nullptr;
-  auto kept = statements_.find(sql);
-  if (kept != statements_.end()) {
-    statement = kept->second;
-  } else {
-    sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr);
-    if (result != SQLITE_OK) {
-      Fail(result, sqlite3_errmsg(db_));
-      sqlite3_finalize(prepared);
-      return;
-    }
-    statement = statements_.emplace(sql, prepared).first->second;
-  }
+  sqlite3_stmt* statement = Prepared(sql);
+  if (statement == nullptr) return;
   // Made ready for the next use however this one ends; a reset also ends the read.
   struct Reset {
     sqlite3_stmt* statement;
@@ -142,18 +129,45 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
       sqlite3_clear_bindings(statement);
     }
   } reset{statement};
-  int result = SQLITE_OK;
+  if (!Bind(statement, texts)) return;
+  Answer answer;
+  bool keep = Step(statement, on_row, answer);
+  // An interrupted query would only run out of its budget again; another failure (a lock
+  // held for a while) may pass, so its query is run again next time.
+  if (keep && (answer.result == SQLITE_DONE || answer.result == SQLITE_INTERRUPT))
+    answers_.emplace(std::move(answer_key), std::move(answer));
+}
+
+sqlite3_stmt* LibraryConnection::Prepared(const std::string& sql) {
+  if (auto kept = statements_.find(sql); kept != statements_.end()) return kept->second;
+  sqlite3_stmt* prepared = nullptr;
+  int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr);
+  if (result != SQLITE_OK) {
+    Fail(result, sqlite3_errmsg(db_));
+    sqlite3_finalize(prepared);
+    return nullptr;
+  }
+  return statements_.emplace(sql, prepared).first->second;
+}
+
+bool LibraryConnection::Bind(sqlite3_stmt* statement, const std::vector<std::string>& texts) {
   for (size_t i = 0; i < texts.size(); ++i) {
-    result = sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].data(),
-                               static_cast<int>(texts[i].size()), SQLITE_TRANSIENT);
+    int result = sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].data(),
+                                   static_cast<int>(texts[i].size()), SQLITE_TRANSIENT);
     if (result != SQLITE_OK) {
       Fail(result, sqlite3_errmsg(db_));
-      return;
+      return false;
     }
   }
-  std::vector<Row> rows;
+  return true;
+}
+
+bool LibraryConnection::Step(sqlite3_stmt* statement, const std::function<void(const Row&)>& on_row,
+                             Answer& answer) {
+  checks_left_ = checks_per_query_;
   bool keep = true;
   Row row;
+  int result;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     int columns = sqlite3_column_count(statement);
     row.assign(columns, std::nullopt);
@@ -163,21 +177,18 @@ void LibraryConnection::ForEachRow(const std::string& sql, const std::vector<std
         row[column].emplace(reinterpret_cast<const char*>(text),
                             sqlite3_column_bytes(statement, column));
     }
-    if (keep && rows.size() < kKeptRowsAtMost) {
-      rows.push_back(row);
+    if (keep && answer.rows.size() < kKeptRowsAtMost) {
+      answer.rows.push_back(row);
     } else if (keep) {
       keep = false;
-      rows.clear();
+      answer.rows.clear();
     }
     on_row(row);
   }
-  std::string message;
+  answer.result = result;
   if (result != SQLITE_DONE) {
-    message = sqlite3_errmsg(db_);
-    Fail(result, message);
+    answer.message = sqlite3_errmsg(db_);
+    Fail(result, answer.message);
   }
-  // An interrupted query would only run out of its budget again; another failure (a lock
-  // held for a while) may pass, so its query is run again next time.
-  if (keep && (result == SQLITE_DONE || result == SQLITE_INTERRUPT))
-    answers_.emplace(std::move(answer_key), Answer{std::move(rows), result, std::move(message)});
+  return keep;
 }

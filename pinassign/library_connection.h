@@ -53,15 +53,27 @@ class LibraryConnection {
                   const std::function<void(const Row&)>& on_row);
 
  private:
-  sqlite3* db_ = nullptr;
-  int open_result_;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
   // What a query that ended well or was interrupted gave, by the query and its texts.
   struct Answer {
     std::vector<Row> rows;
-    int result;           // SQLITE_DONE, or the failure
+    int result = 0;       // SQLITE_DONE, or the failure
     std::string message;  // SQLite's text of the failure
   };
+
+  // The statement of `sql`, prepared at its first use and kept; null, after its error line,
+  // when it does not prepare.
+  sqlite3_stmt* Prepared(const std::string& sql);
+  // Binds `texts` to ?1, ?2, ...; false after the error line of a failed bind.
+  bool Bind(sqlite3_stmt* statement, const std::vector<std::string>& texts);
+  // Steps through the rows within the query budget, handing each to `on_row`, and puts the
+  // first rows, the end and its message into `answer`. False when there were too many rows to
+  // keep.
+  bool Step(sqlite3_stmt* statement, const std::function<void(const Row&)>& on_row,
+            Answer& answer);
+
+  sqlite3* db_ = nullptr;
+  int open_result_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
   std::unordered_map<std::string, Answer> answers_;
   // The query budget in looks of the progress handler, and what is left of it for the query
   // that runs.

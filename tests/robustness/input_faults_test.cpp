@@ -208,6 +208,29 @@ TEST(OnceReadableInput, AFileReplacedWhileItIsReadGivesTheModelOfOneOfTheTwo) {
   EXPECT_EQ(mixed, 0) << "runs whose output is of neither file";
 }
 
+// ---- Values from outside that would forge records ----
+
+// An operand becomes part of a value ("SymbolFile" = prefix + bitmap): a "," or a line end in
+// it, written raw, would give the next tool a unit that no one made.
+TEST(ForgedRecords, AnOperandWithCommasOrLineEndsMakesNoUnitForTheNextTool) {
+  for (const std::string prefix :
+       {"img,UnitNumber:9,CAT:KEY,VAL:INJECTED",
+        "img\r\n[UL_]UnitNumber:9,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:INJECTED,;"}) {
+    TempDir tmp;
+    WriteFile(tmp / "in.dat", kProject);
+    ToolRun first = RunTool("CV_MakeLinkOfSymbol", {tmp / "in.dat", tmp / "mid.dat", prefix});
+    EXPECT_EQ(first.exit_code, 0) << first.err;
+    EXPECT_NE(first.err.find("[UL_] KEY U1, CAT SymbolFile: VAL held CR, LF or \",\""),
+              std::string::npos)
+        << first.err;
+    ToolRun next = RunTool(kTool, {tmp / "mid.dat", tmp / "out.dat"});
+    EXPECT_EQ(next.exit_code, 0) << next.err;
+    std::string out = ReadFile(tmp / "out.dat");
+    EXPECT_EQ(out.find("EachDevice_INJECTED"), std::string::npos) << prefix;
+    EXPECT_EQ(out.find("[UL_]UnitNumber:3,"), std::string::npos) << "a fourth unit: " << prefix;
+  }
+}
+
 // ---- Memory that runs out ----
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,6 @@
 // The walk over a hand-made list: from the element after the sentinel along the next links,
-// so that `for (cCon* c : *CA)` visits the elements in the order they were appended; and the
-// move of all elements from one list to another.
+// so that `for (cCon* c : *CA)` visits the elements in the order they were appended; the one
+// append of every list; and the move of all elements from one list to another.
 #ifndef CORVANE_MODEL_LIST_WALK_H
 #define CORVANE_MODEL_LIST_WALK_H
 
@@ -18,6 +18,17 @@ class ListWalk {
  private:
   Node* node_;
 };
+
+// Links `node` in after the last element of `list`. For lists with first, last, count and
+// prev/next links on the elements, as every list of the model has.
+template <typename List, typename Node>
+void AppendNode(List* list, Node* node) {
+  node->prev = list->last;
+  node->next = nullptr;
+  list->last->next = node;
+  list->last = node;
+  ++list->count;
+}
 
 // Appends the elements after the sentinel of `from` to `into`, relinked, not copied, and
 // leaves `from` empty. For lists with first, last, count and prev/next links on the elements.

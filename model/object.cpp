@@ -23,16 +23,12 @@ cCon::cCon(cUnit* A, cUnit* B, const std::string& keyA, const std::string& keyB,
 }
 
 cConList::cConList() {
-  first = last = nullptr;
-  Guarded("cConList::cConList()", [&] { first = last = new cCon; });
+  first = last = &sentinel_;
 }
 
 void cConList::Add(cUnit*, cUnit*, const std::string& keyA, const std::string& keyB) {
   Guarded("cConList::Add(cUnit* A, cUnit* B, string keyA, string keyB)", [&] {
-    cCon* con = new cCon(nullptr, nullptr, keyA, keyB, false, last, nullptr);
-    last->next = con;
-    ++count;
-    last = con;
+    AppendNode(this, new cCon(nullptr, nullptr, keyA, keyB, false, last, nullptr));
   });
 }
 
@@ -86,10 +82,7 @@ cPinList::cPinList() {
 void cPinList::Add(cPin* p) {
   Guarded("void cPinList::Add(cPin* p)", [&] {
     TraceLog("void cPinList::Add(cPin* p)");
-    cPin* pin = new cPin(p, last);
-    last->next = pin;
-    ++count;
-    last = pin;
+    AppendNode(this, new cPin(p, last));
   });
 }
 
@@ -144,18 +137,20 @@ void cObject::SetObjectType(const std::string& type) {
   unit->SetData(kw::unitkey::ObjectType, type);
 }
 
+cObject cObjectList::SharedSentinel() {
+  // Built on first use and never on the heap, for the reason of cUnitList's sentinel unit.
+  static cUnit unit;
+  static cUnitList units;
+  static cPinList pins;
+  return cObject(&unit, &units, &pins);
+}
+
 cObjectList::cObjectList() {
-  first = last = nullptr;
-  Guarded("cObjectList::cObjectList()", [&] { first = last = new cObject; });
+  first = last = &sentinel_;
 }
 
 void cObjectList::Add(cObject* o) {
-  Guarded("void cObjectList::Add(cObject* o)", [&] {
-    cObject* object = new cObject(o, last);
-    last->next = object;
-    ++count;
-    last = object;
-  });
+  Guarded("void cObjectList::Add(cObject* o)", [&] { AppendNode(this, new cObject(o, last)); });
 }
 
 void cObjectList::AddRange(cObjectList* p) {

@@ -35,6 +35,9 @@ class cCon {
 class cConList {
  public:
   cConList();
+  // The sentinel lives in the list.
+  cConList(const cConList&) = delete;
+  cConList& operator=(const cConList&) = delete;
 
   void Add(cUnit* A, cUnit* B, const std::string& keyA, const std::string& keyB);
   void Add(cCon* c);
@@ -46,6 +49,9 @@ class cConList {
   cCon* first;
   cCon* last;
   int count = 0;
+
+ private:
+  cCon sentinel_;
 };
 
 // A gathered unit of an object, with the paths that start or end at it.
@@ -115,12 +121,19 @@ class cObject : public ModelNode {
   cPinList* pins;
   cObject* prev = nullptr;
   cObject* next = nullptr;
+
+ private:
+  friend class cObjectList;
+  cObject(cUnit* unit, cUnitList* units, cPinList* pins) : unit(unit), units(units), pins(pins) {}
 };
 
 // The object list.
 class cObjectList {
  public:
   cObjectList();
+  // The sentinel lives in the list.
+  cObjectList(const cObjectList&) = delete;
+  cObjectList& operator=(const cObjectList&) = delete;
 
   void Add(cObject* o);
   void AddRange(cObjectList* p);
@@ -131,6 +144,12 @@ class cObjectList {
   cObject* first;
   cObject* last;
   int count = 0;
+
+ private:
+  // As the pin lists' sentinels: nothing reads or changes a sentinel object, so all share one
+  // empty unit and two empty lists.
+  static cObject SharedSentinel();
+  cObject sentinel_ = SharedSentinel();
 };
 
 // What into->AddRange(from) gives when nothing else will ever look at `from`, a list that a

@@ -110,11 +110,7 @@ cUnitList::cUnitList(cUnitList* prev) : prev(prev) {
 
 void cUnitList::Add(cUnit* u) {
   Guarded("void cUnitList::Add(cUnit* u)", [&] {
-    cULPart* node = new cULPart(u != nullptr ? u : new cUnit);
-    node->prev = last;
-    last->next = node;
-    ++count;
-    last = node;
+    AppendNode(this, new cULPart(u != nullptr ? u : new cUnit));
   });
 }
 
@@ -144,9 +140,7 @@ void cULList::Add(cUnitList* p) {
     cUnitList* copy = new cUnitList(last);
     copy->AddRange(p);
     copy->name = p->name;
-    last->next = copy;
-    ++count;
-    last = copy;
+    AppendNode(this, copy);
   });
 }
 
@@ -175,9 +169,5 @@ void MoveLists(cULList* into, cULList* from) {
 }
 
 void AdoptList(cULList* into, cUnitList* list) {
-  list->prev = into->last;
-  list->next = nullptr;
-  into->last->next = list;
-  into->last = list;
-  ++into->count;
+  AppendNode(into, list);
 }

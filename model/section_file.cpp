@@ -82,18 +82,8 @@ bool LineDatum::Take(const SectionItem& item) {
   return true;
 }
 
-// SetData(cat, val) and then SetActData(cat, act), with one search of the unit's data: a new
-// datum that SetData appends is found again by SetActData and given the act.
 void LineDatum::ApplyTo(cUnit* unit) const {
-  if (cat.empty()) return;
-  Guarded("void cUnit::SetData(string cat, string val)", [&] {
-    if (cInfo* hit = const_cast<cInfo*>(unit->Find(cat))) {
-      hit->val = val;
-      hit->act = act;
-      return;
-    }
-    unit->AddInfo(new cInfo(act, cat, val));
-  });
+  if (!cat.empty()) unit->SetDatum(cat, val, act);
 }
 
 bool SectionOpened(const SectionReader& reader, const char* class_name) {

@@ -52,6 +52,19 @@ void cUnit::SetActData(const std::string& cat, const std::string& act) {
   });
 }
 
+// A datum that SetData appends is found again by SetActData and given the act: in the one
+// search, it is appended with both.
+void cUnit::SetDatum(const std::string& cat, const std::string& val, const std::string& act) {
+  Guarded("void cUnit::SetData(string cat, string val)", [&] {
+    if (cInfo* hit = const_cast<cInfo*>(Find(cat))) {
+      hit->val = val;
+      hit->act = act;
+      return;
+    }
+    AddInfo(new cInfo(act, cat, val));
+  });
+}
+
 std::string cUnit::GetData(const std::string& cat) const {
   return Guarded("string cUnit::GetData(string cat)", std::string(), [&] {
     const cInfo* hit = Find(cat);

@@ -45,6 +45,9 @@ class cUnit : public ModelNode {
   void SetData(const std::string& cat, const std::string& val);
   // Replaces the act of the first datum of `cat`, or appends a datum whose value is "NotHit".
   void SetActData(const std::string& cat, const std::string& act);
+  // SetData(cat, val) and then SetActData(cat, act), with one search of the data: what a
+  // section reader applies at the end of each line.
+  void SetDatum(const std::string& cat, const std::string& val, const std::string& act);
   // The value (act) of the first datum of `cat`, or "NotHit".
   std::string GetData(const std::string& cat) const;
   std::string GetActData(const std::string& cat) const;

@@ -6,6 +6,7 @@
 #include "model/keywords.h"
 #include "model/project.h"
 #include "platform/heap.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int RunStepTool(const StepTool& tool, int argc, char** argv) {
   const std::string output = argv[2];
   const std::vector<std::string> operands(argv + 3, argv + 1 + needed);
   platform::PreferHugePages();
+  platform::IgnoreFileSizeSignal();
 
   ProjectRoots roots;
   roots.PrjParam = new cUnit;

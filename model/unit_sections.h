@@ -12,11 +12,19 @@
 
 #include "model/unit.h"
 
+namespace platform {
+class TextOutput;
+}
+
+// Each Save renders its section and writes it with one line end after it: to an open output
+// (the controller's save), or to the file at a path, appended when the mode is exactly "add"
+// and as a new file otherwise. False when the section could not be written whole.
 class cUnit2File {
  public:
   static std::string Text(cUnit* u, const std::string& tag);
   static bool Save(cUnit* u, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cUnit* u, const std::string& tag, platform::TextOutput& output);
   static cUnit* Load(const std::string& tag, const std::string& path);
 };
 
@@ -26,6 +34,7 @@ class cUL2File {
   static std::string Text(cUnitList* ul, const std::string& tag);
   static bool Save(cUnitList* ul, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cUnitList* ul, const std::string& tag, platform::TextOutput& output);
   static cUnitList* Load(const std::string& tag, const std::string& path);
 };
 

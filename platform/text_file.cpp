@@ -286,53 +286,41 @@ constexpr int kNameTries = 100;
 
 FileReplacement::FileReplacement(const std::string& target) {
   target_ = NativePath(target);
-  if (!FollowLinks(target_)) {
-    error_ = ELOOP;
-    return;
-  }
+  if (!FollowLinks(target_)) return;
   struct stat info;
   bool exists = stat(target_.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) {
-    error_ = EISDIR;
-    return;
-  }
+  if (exists && S_ISDIR(info.st_mode)) return;
   if (exists && !S_ISREG(info.st_mode)) {
     int descriptor = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (descriptor < 0) {
-      error_ = errno;
-      return;
-    }
+    if (descriptor < 0) return;
     kind_ = Kind::kDirect;
     output_.Adopt(descriptor);
     return;
   }
   directory_ = DirectoryOf(target_);
   // A new file takes 0666 less the umask from open; one that replaces a file takes its mode.
-  int descriptor =
-      open(directory_.empty() ? "." : directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  // An unnamed file is linked through /proc at the end; without /proc it gets a name at once.
+  static const bool linkable = access("/proc/self/fd", X_OK) == 0;
+  int descriptor = linkable ? open(directory_.empty() ? "." : directory_.c_str(),
+                                   O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                            : -1;
   if (descriptor >= 0) {
     kind_ = Kind::kUnnamed;
   } else {
     const std::string base = target_.substr(directory_.size());
-    int failure = EEXIST;
-    for (int tries = 0; failure == EEXIST && tries < kNameTries; ++tries) {
+    bool taken = true;  // the name tried last was another file's
+    for (int tries = 0; descriptor < 0 && taken && tries < kNameTries; ++tries) {
       std::string name = directory_ + TemporaryName(base);
-      if (name.size() >= sizeof named_temporary) {
-        failure = ENAMETOOLONG;
-        break;
-      }
+      if (name.size() >= sizeof named_temporary) break;
       HeldSignals held;  // the file is never there without the handler knowing its name
       descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      failure = descriptor < 0 ? errno : 0;
+      taken = descriptor < 0 && errno == EEXIST;
       if (descriptor >= 0) {
         name_ = name;
         RememberNamedTemporary(name_);
       }
     }
-    if (descriptor < 0) {
-      error_ = failure;
-      return;
-    }
+    if (descriptor < 0) return;
     kind_ = Kind::kNamed;
   }
   if (exists) fchmod(descriptor, info.st_mode & 07777);
@@ -342,12 +330,8 @@ FileReplacement::FileReplacement(const std::string& target) {
 FileReplacement::~FileReplacement() {
   if (kind_ != Kind::kUnnamed && kind_ != Kind::kNamed) return;
   HeldSignals held;
-  if (!committed_ && !name_.empty()) unlink(name_.c_str());
+  if (!name_.empty()) unlink(name_.c_str());
   ForgetNamedTemporary();
-}
-
-int FileReplacement::Error() const {
-  return error_ != 0 ? error_ : output_.Error();
 }
 
 // Gives the unnamed temporary a short name beside the target, to be renamed over it: a link
@@ -365,7 +349,6 @@ bool FileReplacement::LinkUnnamed() {
     }
     if (errno != EEXIST) break;
   }
-  error_ = errno;
   return false;
 }
 
@@ -377,13 +360,10 @@ bool FileReplacement::Commit() {
   // none, or is the target.
   HeldSignals held;
   if (kind_ == Kind::kUnnamed && !LinkUnnamed()) return false;
-  if (!output_.Close()) return false;
-  if (rename(name_.c_str(), target_.c_str()) != 0) {
-    error_ = errno;
-    return false;
-  }
+  committed_ = output_.Close() && rename(name_.c_str(), target_.c_str()) == 0;
+  if (!committed_) unlink(name_.c_str());
+  name_.clear();
   ForgetNamedTemporary();
-  committed_ = true;
   return committed_;
 }
 

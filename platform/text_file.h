@@ -38,8 +38,6 @@ class TextOutput {
 
   bool IsOpen() const { return descriptor_ >= 0; }
   int Descriptor() const { return descriptor_; }
-  // The system's error number of the first failure, 0 while there is none.
-  int Error() const { return error_; }
 
   // False once anything could not be written.
   bool Write(std::string_view text);
@@ -62,7 +60,7 @@ class TextOutput {
   int descriptor_ = -1;
   long long start_ = -1;  // where this output began; -1 where the file cannot be cut back
   std::string held_;
-  int error_ = 0;
+  int error_ = 0;  // of the first failure
 };
 
 // Creates the file empty, or cuts it to zero length. False when it cannot be opened.
@@ -95,8 +93,6 @@ class FileReplacement {
   TextOutput& Output() { return output_; }
   // Flushes the written descriptor to the disk and puts the file in place of the target.
   bool Commit();
-  // The system's error number of the first failure, 0 while there is none.
-  int Error() const;
 
  private:
   enum class Kind { kNone, kDirect, kUnnamed, kNamed };
@@ -106,7 +102,6 @@ class FileReplacement {
   std::string directory_;  // the target's directory, "" for the working directory
   std::string name_;       // of the named temporary
   Kind kind_ = Kind::kNone;
-  int error_ = 0;
   TextOutput output_;
   bool committed_ = false;
 };

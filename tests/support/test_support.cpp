@@ -128,7 +128,8 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
   std::string err_path = capture_ / "err";
   std::string program = BinDir() + "/" + name;
 
-  std::vector<std::string> words = {program};
+  std::vector<std::string> words = options.launcher;
+  words.push_back(program);
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words)
@@ -154,14 +155,32 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  // The tool starts with the default action of the signals a test may send or provoke, none of
+  // them blocked, also where the test itself was started with some of them ignored.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int signal_number : {SIGHUP, SIGINT, SIGTERM, SIGXFSZ})
+    sigaddset(&defaults, signal_number);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t child;
   int spawned;
   {
     ChildLimit file_size(RLIMIT_FSIZE, options.max_file_bytes);
     ChildLimit address_space(RLIMIT_AS, options.max_address_bytes);
-    spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    spawned = options.launcher.empty()
+                  ? posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(),
+                                envp.data())
+                  : posix_spawnp(&child, options.launcher[0].c_str(), &actions, &attributes,
+                                 argv.data(), envp.data());
   }
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (spawned == 0) pid_ = child;
 }
 

@@ -63,6 +63,9 @@ struct RunOptions {
   long long max_file_bytes = -1;     // the largest file the tool may write; -1: no limit
   long long max_address_bytes = -1;  // the tool's address-space limit (ulimit -v); -1: none
   std::string stdin_path = "/dev/null";  // what the tool reads as its standard input
+  // A command that the tool is started through, its words put before the tool's path (found
+  // on PATH: "setpriv" with its options, to run the tool as another user); empty: none.
+  std::vector<std::string> launcher;
 };
 
 // A tool started and not yet waited for, so that a test can act on it while it runs (send a

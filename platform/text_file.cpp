@@ -286,10 +286,10 @@ constexpr int kNameTries = 100;
 
 FileReplacement::FileReplacement(const std::string& target) {
   target_ = NativePath(target);
-  if (!FollowLinks(target_)) return;
   struct stat info;
   bool exists = stat(target_.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) return;
+  // Opened by the path given, as /dev/stdout, a link to "pipe:[...]", opens the pipe.
   if (exists && !S_ISREG(info.st_mode)) {
     int descriptor = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0) return;
@@ -297,6 +297,7 @@ FileReplacement::FileReplacement(const std::string& target) {
     output_.Adopt(descriptor);
     return;
   }
+  if (!FollowLinks(target_)) return;
   directory_ = DirectoryOf(target_);
   // A new file takes 0666 less the umask from open; one that replaces a file takes its mode.
   // An unnamed file is linked through /proc at the end; without /proc it gets a name at once.

@@ -216,6 +216,16 @@ TEST(FileReplacement, TargetsBehindLinks) {
     EXPECT_EQ(ReadFile(tmp / "other.dat"), "old\r\n");
   }
   {
+    int ends[2];  // a link to a pipe, as /dev/stdout is: the pipe is written
+    ASSERT_EQ(pipe(ends), 0);
+    EXPECT_TRUE(Replace("/proc/self/fd/" + std::to_string(ends[1]), "new\n"));
+    close(ends[1]);
+    char got[16] = {};
+    EXPECT_EQ(read(ends[0], got, sizeof got), 5);
+    EXPECT_STREQ(got, "new\r\n");
+    close(ends[0]);
+  }
+  {
     TempDir tmp;  // a loop of links names no file: nothing is written
     ASSERT_EQ(symlink("b.dat", (tmp / "a.dat").c_str()), 0);
     ASSERT_EQ(symlink("a.dat", (tmp / "b.dat").c_str()), 0);

@@ -79,9 +79,9 @@ void IgnoreFileSizeSignal();
 // during the save removes before the process ends by that signal. A target that is a device
 // or a pipe cannot be replaced and is written directly, through this one open. A target
 // behind a symbolic link is the file the link names (made when it does not exist yet), and
-// the link stays; a target with further hard links is replaced under this name only. The
-// temporary takes the mode of the file it replaces, or that of a new file. One replacement
-// at a time per process.
+// the link stays; a target with further hard links is replaced under this name only; a
+// directory, or a loop of links, is never replaced. The temporary takes the mode of the file
+// it replaces, or that of a new file. One replacement at a time per process.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);
@@ -100,7 +100,7 @@ class FileReplacement {
 
   std::string target_;     // the file to replace, links followed
   std::string directory_;  // the target's directory, "" for the working directory
-  std::string name_;       // of the named temporary
+  std::string name_;       // of the temporary while it has one
   Kind kind_ = Kind::kNone;
   TextOutput output_;
   bool committed_ = false;

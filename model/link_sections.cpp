@@ -198,9 +198,8 @@ bool cULL2File::Save(cULList* ull, const std::string& tag, const std::string& pa
 
 bool cULL2File::Save(cULList* ull, const std::string& tag, platform::TextOutput& output) {
   constexpr const char* kSignature = "cCon2File::Text(cUnit *u)";
-  return Guarded(kSignature, false, [&] {
-    return SaveRendered(output, kSignature, [&] { return Text(ull, tag); });
-  });
+  return Guarded(kSignature, false,
+                 [&] { return SaveRendered(output, kSignature, [&] { return Text(ull, tag); }); });
 }
 
 void OpenInFile(const std::string& path) {

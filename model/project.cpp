@@ -236,8 +236,7 @@ bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
     platform::FileReplacement replacement(path);
     platform::TextOutput& output = replacement.Output();
     if (!output.IsOpen()) return false;
-    bool written = ClearPrjFile(output) &&
-                   cUnit2File::Save(PrjParam, kw::section::PP, output) &&
+    bool written = ClearPrjFile(output) && cUnit2File::Save(PrjParam, kw::section::PP, output) &&
                    cUL2File::Save(FileList, kw::section::FL, output) &&
                    cUL2File::Save(UA, kw::section::UL, output) &&
                    cCon2File::Save(CA, kw::section::CL, output) &&

@@ -9,8 +9,7 @@
 #include "model/keywords.h"
 #include "platform/text_file.h"
 
-bool WriteSectionText(platform::TextOutput& output, std::string_view text,
-                      const char* signature) {
+bool WriteSectionText(platform::TextOutput& output, std::string_view text, const char* signature) {
   return Guarded(signature, false, [&] { return output.Write(text) && output.Write("\n"); });
 }
 

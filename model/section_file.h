@@ -21,8 +21,7 @@ class TextOutput;
 
 // Writes `text` and one line end to the open output. False when it cannot be written; an
 // exception is reported under `signature` (each section class has its own text).
-bool WriteSectionText(platform::TextOutput& output, std::string_view text,
-                      const char* signature);
+bool WriteSectionText(platform::TextOutput& output, std::string_view text, const char* signature);
 
 // Renders a section and writes it with WriteSectionText. False when the rendering reported a
 // failure (its text would be cut short: the section is not written as if it were whole) or

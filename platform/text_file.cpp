@@ -263,8 +263,7 @@ std::string TemporaryName(const std::string& target_name) {
   constexpr size_t kRoom = NAME_MAX - (sizeof kSuffix - 1) - kRandom;
   std::string name = target_name.substr(0, std::min(target_name.size(), kRoom));
   name += kSuffix;
-  static const char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char bytes[kRandom];
   static unsigned counter = 0;
   if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {

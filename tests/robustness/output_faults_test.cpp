@@ -397,8 +397,7 @@ TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
   if (caught) kill(tool.Pid(), c.signal_number);
   ToolRun run = tool.Wait();
 
-  ASSERT_TRUE(caught) << "the run ended before its save was caught, exit " << run.exit_code
-                      << "\n"
+  ASSERT_TRUE(caught) << "the run ended before its save was caught, exit " << run.exit_code << "\n"
                       << run.err;
   EXPECT_EQ(run.exit_code, 128 + c.signal_number) << run.err;
   EXPECT_EQ(NamesIn(tmp.Path()), before);
@@ -406,16 +405,15 @@ TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
 }
 
 // A killed process can remove nothing: only a temporary that never had a name leaves nothing.
-INSTANTIATE_TEST_SUITE_P(
-    Signals, KilledSave,
-    ::testing::Values(KillCase{"TermUnnamed", SIGTERM, Temporary::kUnnamed},
-                      KillCase{"IntUnnamed", SIGINT, Temporary::kUnnamed},
-                      KillCase{"HupUnnamed", SIGHUP, Temporary::kUnnamed},
-                      KillCase{"KillUnnamed", SIGKILL, Temporary::kUnnamed},
-                      KillCase{"TermNamed", SIGTERM, Temporary::kNamed},
-                      KillCase{"IntNamed", SIGINT, Temporary::kNamed},
-                      KillCase{"HupNamed", SIGHUP, Temporary::kNamed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Signals, KilledSave,
+                         ::testing::Values(KillCase{"TermUnnamed", SIGTERM, Temporary::kUnnamed},
+                                           KillCase{"IntUnnamed", SIGINT, Temporary::kUnnamed},
+                                           KillCase{"HupUnnamed", SIGHUP, Temporary::kUnnamed},
+                                           KillCase{"KillUnnamed", SIGKILL, Temporary::kUnnamed},
+                                           KillCase{"TermNamed", SIGTERM, Temporary::kNamed},
+                                           KillCase{"IntNamed", SIGINT, Temporary::kNamed},
+                                           KillCase{"HupNamed", SIGHUP, Temporary::kNamed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Legal targets that are hard to replace ----
 
@@ -521,9 +519,8 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, WriteOnlyTarget,
 
 struct LinkCase {
   const char* name;
-  std::vector<std::pair<std::string, std::string>> links;  // the link, and what it names; a
-                                                           // leading "@" stands for the
-                                                           // test's directory
+  // Each link and what it names; a leading "@" stands for the test's directory.
+  std::vector<std::pair<std::string, std::string>> links;
   const char* target;   // the output argument
   const char* written;  // the file that must get the output
 };
@@ -570,20 +567,15 @@ TEST_P(DanglingLink, WritesTheFileTheLinkNamesAndKeepsTheLink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, DanglingLink,
-    ::testing::Values(LinkCase{"Relative", {{"out.dat", "real.dat"}}, "out.dat", "real.dat"},
-                      LinkCase{"Absolute", {{"out.dat", "@real.dat"}}, "out.dat", "real.dat"},
-                      LinkCase{"IntoADirectory",
-                               {{"out.dat", "sub/real.dat"}},
-                               "out.dat",
-                               "sub/real.dat"},
-                      LinkCase{"FromADirectory",
-                               {{"sub/out.dat", "../real.dat"}},
-                               "sub/out.dat",
-                               "real.dat"},
-                      LinkCase{"Chain",
-                               {{"out.dat", "middle.dat"}, {"middle.dat", "real.dat"}},
-                               "out.dat",
-                               "real.dat"}),
+    ::testing::Values(
+        LinkCase{"Relative", {{"out.dat", "real.dat"}}, "out.dat", "real.dat"},
+        LinkCase{"Absolute", {{"out.dat", "@real.dat"}}, "out.dat", "real.dat"},
+        LinkCase{"IntoADirectory", {{"out.dat", "sub/real.dat"}}, "out.dat", "sub/real.dat"},
+        LinkCase{"FromADirectory", {{"sub/out.dat", "../real.dat"}}, "sub/out.dat", "real.dat"},
+        LinkCase{"Chain",
+                 {{"out.dat", "middle.dat"}, {"middle.dat", "real.dat"}},
+                 "out.dat",
+                 "real.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A FIFO as the output: the reader gets the whole file through one open, as it would be saved
@@ -707,11 +699,11 @@ TEST_P(PageWrite, TheWholeFileGoesOutInOneWriteCall) {
   EXPECT_EQ(writes, std::vector<std::string>{std::to_string(size)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageWrite,
-    ::testing::Values(PageCase{"CV_OutTXTUnitListTop", "top.html", 200 * 1024},
-                      PageCase{"CV_OutTXTAllResultListHTML", "all.html", 30 * 1024},
-                      PageCase{"CV_OutputCSS", "style1.css", 1024}),
-    [](const auto& info) { return std::string(info.param.tool); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageWrite,
+                         ::testing::Values(PageCase{"CV_OutTXTUnitListTop", "top.html", 200 * 1024},
+                                           PageCase{"CV_OutTXTAllResultListHTML", "all.html",
+                                                    30 * 1024},
+                                           PageCase{"CV_OutputCSS", "style1.css", 1024}),
+                         [](const auto& info) { return std::string(info.param.tool); });
 
 }  // namespace

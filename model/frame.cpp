@@ -9,6 +9,7 @@
 #include "model/project.h"
 #include "platform/error_box.h"
 #include "platform/heap.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int RunStepTool(const StepTool& tool, int argc, char** argv) {
   const std::string output = argv[2];
   const std::vector<std::string> operands(argv + 3, argv + 1 + needed);
   platform::PreferHugePages();
+  platform::IgnoreFileSizeSignal();
 
   try {
     return RunSteps(tool, input, output, operands);

@@ -54,10 +54,15 @@ std::string cCon2File::Text(cConList* list, const std::string& tag) {
   });
 }
 
-// No handler of its own: what it raises is reported by the controller's save.
 bool cCon2File::Save(cConList* list, const std::string& tag, const std::string& path,
                      const std::string& mode) {
-  return SaveRendered(path, mode, kOtherFileSignature, [&] { return Text(list, tag); });
+  return SaveToFile(path, mode,
+                    [&](platform::TextOutput& output) { return Save(list, tag, output); });
+}
+
+// No handler of its own: what it raises is reported by the controller's save.
+bool cCon2File::Save(cConList* list, const std::string& tag, platform::TextOutput& output) {
+  return SaveRendered(output, kOtherFileSignature, [&] { return Text(list, tag); });
 }
 
 cCon* _1Gyo2Con(const std::string& text) {
@@ -123,8 +128,13 @@ std::string cPath2File::Text(cULList* ull, const std::string& tag) {
 
 bool cPath2File::Save(cULList* ull, const std::string& tag, const std::string& path,
                       const std::string& mode) {
+  return SaveToFile(path, mode,
+                    [&](platform::TextOutput& output) { return Save(ull, tag, output); });
+}
+
+bool cPath2File::Save(cULList* ull, const std::string& tag, platform::TextOutput& output) {
   return Guarded("cPath2File::Text(cULList *ull)", false, [&] {
-    return SaveRendered(path, mode, kOtherFileSignature, [&] { return Text(ull, tag); });
+    return SaveRendered(output, kOtherFileSignature, [&] { return Text(ull, tag); });
   });
 }
 
@@ -188,10 +198,14 @@ std::string cULL2File::Text(cULList* ull, const std::string& tag) {
 
 bool cULL2File::Save(cULList* ull, const std::string& tag, const std::string& path,
                      const std::string& mode) {
+  return SaveToFile(path, mode,
+                    [&](platform::TextOutput& output) { return Save(ull, tag, output); });
+}
+
+bool cULL2File::Save(cULList* ull, const std::string& tag, platform::TextOutput& output) {
   constexpr const char* kSignature = "cCon2File::Text(cUnit *u)";
-  return Guarded(kSignature, false, [&] {
-    return SaveRendered(path, mode, kSignature, [&] { return Text(ull, tag); });
-  });
+  return Guarded(kSignature, false,
+                 [&] { return SaveRendered(output, kSignature, [&] { return Text(ull, tag); }); });
 }
 
 // The file is read once for all sections, so the check looks at that one read rather than

@@ -19,13 +19,21 @@
 #include "model/unit.h"
 #include "platform/input_file.h"
 
+namespace platform {
+class TextOutput;
+}
+
 std::string Bool2String(bool flag);
+
+// The Save operations are those of the unit sections (model/unit_sections.h): to an open
+// output, or to the file at a path with a mode.
 
 class cCon2File {
  public:
   static std::string Text(cConList* list, const std::string& tag);
   static bool Save(cConList* list, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cConList* list, const std::string& tag, platform::TextOutput& output);
   static cConList* Load(const std::string& tag, const std::string& path);
   static cConList* Load(const std::string& tag, const platform::InputFile& file);
 };
@@ -39,6 +47,7 @@ class cPath2File {
   static std::string Text(cULList* ull, const std::string& tag);
   static bool Save(cULList* ull, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cULList* ull, const std::string& tag, platform::TextOutput& output);
   // Resolves every "PLKEY" to the first unit of `UA` with that "KEY"; keys that match no unit
   // are dropped, and a path left without units gives no path.
   static cULList* Load(cUnitList* UA, const std::string& tag, const std::string& path);
@@ -53,6 +62,7 @@ class cULL2File {
   static std::string Text(cULList* ull, const std::string& tag);
   static bool Save(cULList* ull, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cULList* ull, const std::string& tag, platform::TextOutput& output);
   static cULList* Load(const std::string& tag, const std::string& path);
   static cULList* Load(const std::string& tag, const platform::InputFile& file);
 };

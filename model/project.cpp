@@ -241,29 +241,30 @@ bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
     return false;
   };
   bool saved = Guarded(kLoadSaveSignature, after_exception, [&] {
-    // Written beside the target and moved over it at the end, so that a save that fails
-    // part way leaves the earlier file as it was.
-    platform::FileReplacement output(path);
-    const std::string& temporary = output.WritePath();
-    if (temporary.empty()) return false;
-    const std::string add = "add";
-    bool written = ClearPrjFile(temporary) &&
-                   cUnit2File::Save(PrjParam, kw::section::PP, temporary, add) &&
-                   cUL2File::Save(FileList, kw::section::FL, temporary, add) &&
-                   cUL2File::Save(UA, kw::section::UL, temporary, add) &&
-                   cCon2File::Save(CA, kw::section::CL, temporary, add) &&
-                   cPath2File::Save(PathList, kw::section::PL, temporary, add) &&
-                   cULL2File::Save(RuleList, kw::section::RL, temporary, add) &&
-                   cUL2File::Save(AllResultList, kw::section::ARL, temporary, add);
-    return written && output.Commit();
+    // Written beside the target, through one open, and moved over it at the end, so that a
+    // save that fails part way leaves the earlier file as it was.
+    platform::FileReplacement replacement(path);
+    platform::TextOutput& output = replacement.Output();
+    if (!output.IsOpen()) return false;
+    bool written = ClearPrjFile(output) && cUnit2File::Save(PrjParam, kw::section::PP, output) &&
+                   cUL2File::Save(FileList, kw::section::FL, output) &&
+                   cUL2File::Save(UA, kw::section::UL, output) &&
+                   cCon2File::Save(CA, kw::section::CL, output) &&
+                   cPath2File::Save(PathList, kw::section::PL, output) &&
+                   cULL2File::Save(RuleList, kw::section::RL, output) &&
+                   cUL2File::Save(AllResultList, kw::section::ARL, output);
+    return written && replacement.Commit();
   });
   if (!saved && !thrown) ReportFailure(kLoadSaveSignature);
   return saved;
 }
 
 bool ClearPrjFile(const std::string& path) {
-  return Guarded("cUnit2File::Text(cUnit *u)", false,
-                 [&] { return platform::WriteTextFile(path, "\n", /*append=*/false); });
+  return SaveToFile(path, "", [](platform::TextOutput& output) { return ClearPrjFile(output); });
+}
+
+bool ClearPrjFile(platform::TextOutput& output) {
+  return Guarded("cUnit2File::Text(cUnit *u)", false, [&] { return output.Write("\n"); });
 }
 
 void LinkCA2UA(cUnitList* UA, cConList* CA) {

@@ -15,6 +15,7 @@
 #include "model/key_index.h"
 #include "model/object.h"
 #include "model/unit.h"
+#include "platform/text_file.h"
 
 class cPrjCtrl {
  public:
@@ -24,9 +25,10 @@ class cPrjCtrl {
   static bool LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                           cUnitList* AllResultList, const std::string& path);
-  // Writes every section to `path`, whole or not at all: the sections go to a temporary file
-  // beside it, which then replaces it. When any of it cannot be written the earlier file
-  // stays, the error is reported, and the result is false. `ObjectList` is not used.
+  // Writes every section to `path`, whole or not at all: the sections go through one open to a
+  // temporary file beside it, which then replaces it (a pipe or a device is written directly).
+  // When any of it cannot be written the earlier file stays, the error is reported, and the
+  // result is false. `ObjectList` is not used.
   static bool SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                           cUnitList* AllResultList, const std::string& path);
@@ -36,6 +38,8 @@ class cPrjCtrl {
 
 // Truncates the file and writes one empty line. False when it cannot be written.
 bool ClearPrjFile(const std::string& path);
+// Writes the empty first line of the data file to the open output.
+bool ClearPrjFile(platform::TextOutput& output);
 
 // Binds both ends of every connection to the first unit of `UA` with the end's key, or to a
 // new placeholder unit of "TYPE" "NULL" when none has it.

@@ -11,37 +11,39 @@
 #include "platform/error_box.h"
 #include "platform/text_file.h"
 
-namespace {
-
-bool WriteText(const std::string& path, std::string text, bool append, const char* signature) {
-  return Guarded(signature, false, [&] {
-    text += '\n';
-    return platform::WriteTextFile(path, text, append);
-  });
+bool WriteSectionText(platform::TextOutput& output, std::string_view text, const char* signature) {
+  return Guarded(signature, false, [&] { return output.Write(text) && output.Write("\n"); });
 }
 
-}  // namespace
-
-bool WriteTextAppend(const std::string& path, std::string text, const char* signature) {
-  return WriteText(path, std::move(text), true, signature);
-}
-
-bool WriteTextNew(const std::string& path, std::string text, const char* signature) {
-  return WriteText(path, std::move(text), false, signature);
-}
-
-bool WriteSection(const std::string& path, std::string text, const std::string& mode,
-                  const char* signature) {
-  if (mode == "add") return WriteTextAppend(path, std::move(text), signature);
-  return WriteTextNew(path, std::move(text), signature);
-}
-
-bool SaveRendered(const std::string& path, const std::string& mode, const char* signature,
+bool SaveRendered(platform::TextOutput& output, const char* signature,
                   const std::function<std::string()>& render) {
   int failures = ReportedFailures();
   std::string text = render();
   if (ReportedFailures() != failures) return false;
-  return WriteSection(path, std::move(text), mode, signature);
+  return WriteSectionText(output, text, signature);
+}
+
+bool SaveToFile(const std::string& path, const std::string& mode,
+                const std::function<bool(platform::TextOutput&)>& save) {
+  platform::TextOutput output(path, /*append=*/mode == "add");
+  if (!output.IsOpen()) return false;
+  if (!save(output)) {
+    output.Abandon();
+    return false;
+  }
+  return output.Close();
+}
+
+bool WriteTextAppend(const std::string& path, std::string_view text, const char* signature) {
+  return SaveToFile(path, "add", [&](platform::TextOutput& output) {
+    return WriteSectionText(output, text, signature);
+  });
+}
+
+bool WriteTextNew(const std::string& path, std::string_view text, const char* signature) {
+  return SaveToFile(path, "", [&](platform::TextOutput& output) {
+    return WriteSectionText(output, text, signature);
+  });
 }
 
 bool AppendValueText(std::string& out, std::string_view text) {

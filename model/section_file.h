@@ -2,9 +2,10 @@
 // the read loop.
 //
 // A line of a section is its five-character tag, then items "key:value,", then ";". A value
-// runs from the first ":" of its item to the next ","; nothing is escaped. The write helpers
-// append or replace a whole section in one write; the readers pass over the whole file for
-// the lines of their own tag.
+// runs from the first ":" of its item to the next ","; nothing is escaped. A section is written
+// to an open output, so that the controller's save puts all seven through one open; the same
+// writing on a file that it opens itself appends or replaces one section. The readers pass
+// over the whole file for the lines of their own tag.
 #ifndef CORVANE_MODEL_SECTION_FILE_H
 #define CORVANE_MODEL_SECTION_FILE_H
 
@@ -16,14 +17,9 @@
 #include "model/unit.h"
 #include "platform/input_file.h"
 
-// Appends `text` and one line end to the file. False when it cannot be opened or written;
-// an exception is reported under `signature` (each section class has its own text).
-bool WriteTextAppend(const std::string& path, std::string text, const char* signature);
-// Replaces the file by `text` and one line end; otherwise as WriteTextAppend.
-bool WriteTextNew(const std::string& path, std::string text, const char* signature);
-// WriteTextAppend when `mode` is exactly "add" (nothing more), else WriteTextNew.
-bool WriteSection(const std::string& path, std::string text, const std::string& mode,
-                  const char* signature);
+namespace platform {
+class TextOutput;
+}
 
 // Appends `text` as the value of an item, each CR, LF and "," as one blank: written raw they
 // would end the item or the record, and the next reader would take what follows for data no
@@ -31,15 +27,31 @@ bool WriteSection(const std::string& path, std::string text, const std::string& 
 bool AppendValueText(std::string& out, std::string_view text);
 
 // Reports once that the value of `item` in a line of `section` (its tag) held CR, LF or ",":
-// `where`
-// names the unit (its "KEY" and the datum's category) or the kind of line.
+// `where` names the unit (its "KEY" and the datum's category) or the kind of line.
 void ReportBlanked(std::string_view section, std::string_view where, const char* item);
 
-// Renders a section and writes it with WriteSection. False when the rendering reported a
+// Writes `text` and one line end to the open output. False when it cannot be written; an
+// exception is reported under `signature` (each section class has its own text).
+bool WriteSectionText(platform::TextOutput& output, std::string_view text, const char* signature);
+
+// Renders a section and writes it with WriteSectionText. False when the rendering reported a
 // failure (its text would be cut short: the section is not written as if it were whole) or
 // the writing failed.
-bool SaveRendered(const std::string& path, const std::string& mode, const char* signature,
+bool SaveRendered(platform::TextOutput& output, const char* signature,
                   const std::function<std::string()>& render);
+
+// What a section's Save(object, tag, path, mode) does with its Save to an open output: runs
+// `save` on the file, opened for appending when `mode` is exactly "add" (nothing more) and
+// truncated for any other mode. A save that fails takes back what it wrote. False when the
+// file cannot be opened or `save` fails.
+bool SaveToFile(const std::string& path, const std::string& mode,
+                const std::function<bool(platform::TextOutput&)>& save);
+
+// Appends `text` and one line end to the file. False when it cannot be opened or written;
+// an exception is reported under `signature`.
+bool WriteTextAppend(const std::string& path, std::string_view text, const char* signature);
+// Replaces the file by `text` and one line end; otherwise as WriteTextAppend.
+bool WriteTextNew(const std::string& path, std::string_view text, const char* signature);
 
 // One item of a section line: the key without blanks and tabs, the value without tabs. The
 // texts are valid only during the call that hands the item on.

@@ -93,9 +93,13 @@ std::string cUnit2File::Text(cUnit* u, const std::string& tag) {
 
 bool cUnit2File::Save(cUnit* u, const std::string& tag, const std::string& path,
                       const std::string& mode) {
+  return SaveToFile(path, mode, [&](platform::TextOutput& output) { return Save(u, tag, output); });
+}
+
+bool cUnit2File::Save(cUnit* u, const std::string& tag, platform::TextOutput& output) {
   constexpr const char* kSignature = "cUnit2File::Text(cUnit *u)";
   return Guarded(kSignature, false, [&] {
-    return SaveRendered(path, mode, kSignature, [&] { return Text(u, tag); });
+    return SaveRendered(output, kSignature, [&] { return Text(u, tag); });
   });
 }
 
@@ -175,39 +179,32 @@ std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
   });
 }
 
-// Appended to the file in pieces as the units are rendered, so that the text of a large unit
-// array is never held whole; what the Text of the list gives, and the same line end after it.
-// A rendering that reports a failure takes back what it appended, as the section is then not
-// written at all.
 bool cUL2File::Save(cUnitList* ul, const std::string& tag, const std::string& path,
                     const std::string& mode) {
+  return SaveToFile(path, mode,
+                    [&](platform::TextOutput& output) { return Save(ul, tag, output); });
+}
+
+// Written in pieces as the units are rendered, so that the text of a large unit array is never
+// held whole; what the Text of the list gives, and the same line end after it. A rendering
+// that reports a failure fails the save, as the section would then not be whole.
+bool cUL2File::Save(cUnitList* ul, const std::string& tag, platform::TextOutput& output) {
   constexpr const char* kSignature = "cUL2File::Text(cUnitList *ul)";
-  if (mode != "add") {
-    return Guarded(kSignature, false, [&] {
-      return SaveRendered(path, mode, kSignature, [&] { return Text(ul, tag); });
-    });
-  }
   return Guarded(kSignature, false, [&] {
     constexpr size_t kPiece = 1 << 16;
     int failures = ReportedFailures();
-    platform::TextFileAppender file(path);
-    if (!file.IsOpen()) return false;
     std::string piece;
     piece.reserve(2 * kPiece);
     bool written = Guarded(kSignature, false, [&] {
       AppendUnitList(piece, ul, tag, [&](std::string& out) {
         if (out.size() < kPiece) return;
-        file.Write(out);
+        output.Write(out);
         out.clear();
       });
       piece += '\n';
-      return file.Write(piece);
+      return output.Write(piece);
     });
-    if (!written || ReportedFailures() != failures) {
-      file.Abandon();
-      return false;
-    }
-    return file.Close();
+    return written && ReportedFailures() == failures;
   });
 }
 

@@ -13,11 +13,19 @@
 #include "model/unit.h"
 #include "platform/input_file.h"
 
+namespace platform {
+class TextOutput;
+}
+
+// Each Save renders its section and writes it with one line end after it: to an open output
+// (the controller's save), or to the file at a path, appended when the mode is exactly "add"
+// and as a new file otherwise. False when the section could not be written whole.
 class cUnit2File {
  public:
   static std::string Text(cUnit* u, const std::string& tag);
   static bool Save(cUnit* u, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cUnit* u, const std::string& tag, platform::TextOutput& output);
   // Reads the file itself; a controller that reads every section passes the file it read.
   static cUnit* Load(const std::string& tag, const std::string& path);
   static cUnit* Load(const std::string& tag, const platform::InputFile& file);
@@ -29,6 +37,7 @@ class cUL2File {
   static std::string Text(cUnitList* ul, const std::string& tag);
   static bool Save(cUnitList* ul, const std::string& tag, const std::string& path,
                    const std::string& mode);
+  static bool Save(cUnitList* ul, const std::string& tag, platform::TextOutput& output);
   static cUnitList* Load(const std::string& tag, const std::string& path);
   static cUnitList* Load(const std::string& tag, const platform::InputFile& file);
 };

@@ -7,48 +7,81 @@
 #define CORVANE_PLATFORM_TEXT_FILE_H
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Writes `text` to the file at `path` (a path in the Windows form, see NativePath), each line
-// feed as CR LF, appending or truncating first. False when the file cannot be opened or the
-// whole text cannot be written and closed.
-bool WriteTextFile(const std::string& path, std::string_view text, bool append);
+// Writes the texts one after the other to the file at `path` (a path in the Windows form, see
+// NativePath), each line feed as CR LF, appending or truncating first. The converted texts go
+// out in one write call, continued only where the system takes part of it, as a page or style
+// sheet was written whole with one write. False when the file cannot be opened or the whole
+// text cannot be written and closed.
+bool WriteTextFile(const std::string& path, std::initializer_list<std::string_view> texts,
+                   bool append);
 
-// Appends text to a file in pieces, each line feed as CR LF, for a text too large to be
-// built whole first. What was appended can be taken back as long as the file is open.
-class TextFileAppender {
+// Text going to one open file, each line feed as CR LF, written out in pieces of a fixed size
+// as it comes, so that a text too large to be built whole first never is. What was written can
+// be taken back as long as the file is open.
+class TextOutput {
  public:
-  // Opens the file to append to; a file that cannot be opened leaves the appender closed.
-  explicit TextFileAppender(const std::string& path);
-  ~TextFileAppender();
-  TextFileAppender(const TextFileAppender&) = delete;
-  TextFileAppender& operator=(const TextFileAppender&) = delete;
+  // Opens the file to append to, or truncated when `append` is false, creating it when it is
+  // missing; a file that cannot be opened leaves the output closed.
+  TextOutput(const std::string& path, bool append);
+  // Closed; nothing can be written to it.
+  TextOutput() = default;
+  // Closes the file; what is still held and not yet written is dropped.
+  ~TextOutput();
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+
   // False once anything could not be written.
   bool Write(std::string_view text);
-  // Closes the file; false when it was not open or anything failed to be written.
+  // Writes out what is still held and flushes the file to the disk; false once anything failed.
+  bool Sync();
+  // Writes out what is still held and closes the file; false when it was not open or anything
+  // failed.
   bool Close();
   // Cuts the file back to the length it had when opened (a pipe or device is left as it is),
   // and closes it.
   void Abandon();
 
  private:
-  std::FILE* file_ = nullptr;
-  long start_ = 0;
-  bool failed_ = false;
+  friend class FileReplacement;
+  // Takes over a descriptor open for writing, at its current position.
+  void Adopt(int descriptor);
+  bool WriteHeld();
+  bool Fail(int error);
+
+  int descriptor_ = -1;
+  long long start_ = -1;  // where this output began; -1 where the file cannot be cut back
+  std::string held_;
+  int error_ = 0;  // of the first failure
 };
 
 // Creates the file empty, or cuts it to zero length. False when it cannot be opened.
 bool TruncateFile(const std::string& path);
 
-// A file written whole or not at all. Writes go to a new temporary file beside the target,
-// which replaces the target on Commit; without a Commit the temporary is removed and the
-// target stays as it was. A target that is a device or a pipe cannot be replaced and is
-// written directly; a target behind a symbolic link is the file the link names.
+// Lets a write past the file-size limit (ulimit -f) fail, as a full disk does, rather than end
+// the process by SIGXFSZ: the save then keeps the earlier file and reports. Call once, at the
+// start of a run.
+void IgnoreFileSizeSignal();
+
+// A file written whole or not at all. The text goes to a temporary file in the target's
+// directory, which replaces the target on Commit; without a Commit the temporary is gone and
+// the target stays as it was. The temporary has no name while it is written where the file
+// system offers that, so that not even a killed process leaves it behind; elsewhere it has a
+// short name that fits beside any target, which a hang-up, interrupt or termination signal
+// during the save removes before the process ends by that signal. A target that is a device
+// or a pipe cannot be replaced and is written directly, through this one open. A target
+// behind a symbolic link is the file the link names (made when it does not exist yet), and
+// the link stays; a target with further hard links is replaced under this name only; a
+// directory, or a loop of links, is never replaced. The temporary takes the mode of the file
+// it replaces, or that of a new file. One replacement at a time per process.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);
@@ -56,45 +89,21 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Where to write; empty when no temporary file could be made beside the target.
-  const std::string& WritePath() const { return write_path_; }
-  // Flushes the written file to the disk and puts it in place of the target.
+  // Where the text goes; not open when no temporary could be made beside the target.
+  TextOutput& Output() { return output_; }
+  // Flushes the written descriptor to the disk and puts the file in place of the target.
   bool Commit();
 
  private:
-  std::string target_;
-  std::string write_path_;
-  bool temporary_ = false;
+  enum class Kind { kNone, kDirect, kUnnamed, kNamed };
+  bool LinkUnnamed();
+
+  std::string target_;     // the file to replace, links followed
+  std::string directory_;  // the target's directory, "" for the working directory
+  std::string name_;       // of the temporary while it has one
+  Kind kind_ = Kind::kNone;
+  TextOutput output_;
   bool committed_ = false;
-};
-
-// Reads a text file line by line, in one buffered pass.
-class LineReader {
- public:
-  // Opens the file; a missing file, a directory or an unreadable file leaves it closed.
-  explicit LineReader(const std::string& path);
-  ~LineReader();
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
-
-  bool IsOpen() const { return file_ != nullptr; }
-
-  // The next line without its line end; false at the end of the file or on a read error.
-  // A last line without a line end is returned like any other.
-  bool Next(std::string& line);
-  // The same, as a view into the read buffer that stays valid until the next call.
-  bool Next(std::string_view& line);
-
- private:
-  bool Fill();
-  // Finds the next line in the buffer: where it starts and how long it is.
-  bool NextLine(size_t& start, size_t& length);
-
-  std::FILE* file_ = nullptr;
-  std::string buffer_;
-  size_t begin_ = 0;
-  size_t end_ = 0;
-  bool eof_ = false;
 };
 
 }  // namespace platform

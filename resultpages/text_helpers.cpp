@@ -12,11 +12,7 @@ bool result_file_clear(const std::string& fn) {
 
 // No handler of its own: a failure here is left to the caller's.
 bool OutTxtRet(const std::string& fn, const std::string& txt, bool fHTML) {
-  // Appended in two pieces: a page is not copied to have its end added.
-  platform::TextFileAppender file(fn);
-  file.Write(txt);
-  file.Write(fHTML ? "<br>\n" : "\n");
-  return file.Close();
+  return platform::WriteTextFile(fn, {txt, fHTML ? "<br>\n" : "\n"}, /*append=*/true);
 }
 
 void ReportUnwritableFile(const std::string& path) {

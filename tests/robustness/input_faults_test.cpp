@@ -19,6 +19,7 @@
 
 namespace {
 
+using testing_support::NamesIn;
 using testing_support::ReadFile;
 using testing_support::RunOptions;
 using testing_support::RunTool;
@@ -54,14 +55,6 @@ std::string OrdinaryOutput(const std::string& input) {
   return ReadFile(tmp / "out.dat");
 }
 
-std::vector<std::string> NamesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // ---- An input that exists but cannot be read ----
 
 struct UnreadableCase {
@@ -92,7 +85,9 @@ TEST_P(UnreadableInput, EndsTheRunWithoutWritingAnything) {
 
   RunOptions options;
   options.seconds = 60;
-  options.as_nobody = c.as_nobody;
+  // Root may read every file: the run that must meet the file's rights runs as nobody.
+  if (c.as_nobody && geteuid() == 0)
+    options.launcher = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
   ToolRun run = RunTool(kTool, {input, output}, options);
 
   EXPECT_EQ(run.exit_code, 1) << run.err;

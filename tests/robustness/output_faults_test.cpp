@@ -1,27 +1,44 @@
 // The output data file where the file system refuses it: a full disk, a disk without a free
-// inode, a read-only disk, a device that cannot take the bytes, a missing directory and a
-// directory at the output path. A built tool is run as a process each time: it ends with exit
-// code 1 and the save's report, the earlier file stays byte for byte, and nothing is left
-// beside it.
+// inode, a read-only disk, a device that cannot take the bytes, a missing directory, a
+// directory at the output path, and a file-size limit. A built tool is run as a process each
+// time: it ends with exit code 1 and the save's report, the earlier file stays byte for byte,
+// and nothing is left beside it. Then the saves that must not fail or leave anything: one
+// killed by a signal while it writes, legal targets that are hard to replace (a name of 255
+// bytes, a write-only file of another user, a dangling symbolic link, a FIFO), and pages that
+// go out in one write.
 //
 // The disks are small tmpfs mounts in a mount namespace of the test's own, so nothing is seen
 // outside the test and nothing stays mounted when it ends. Where mounting is not allowed the
-// disk cases are skipped; the device and directory cases always run.
+// disk cases are skipped; the device and directory cases always run. Where a case depends on
+// the kind of temporary, it runs with the unnamed one that this machine's file systems offer
+// and, through without_tmpfile, with the named one of file systems that lack it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sched.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench/board_generator.h"
 #include "tests/robustness/bounded_run.h"
 #include "tests/support/test_support.h"
 
@@ -31,6 +48,9 @@ using robustness::RunBounded;
 using testing_support::Crlf;
 using testing_support::NamesIn;
 using testing_support::ReadFile;
+using testing_support::RunOptions;
+using testing_support::RunTool;
+using testing_support::StartedTool;
 using testing_support::TempDir;
 using testing_support::ToolRun;
 using testing_support::WriteFile;
@@ -214,5 +234,469 @@ TEST(FullDiskInPlace, AFileThatIsBothInputAndOutputStays) {
   EXPECT_EQ(ReadFile(tmp / "disk/project.dat"), input);
   EXPECT_EQ(NamesIn(tmp / "disk"), (std::vector<std::string>{"filler", "project.dat"}));
 }
+
+// ---- The kind of temporary ----
+
+enum class Temporary { kUnnamed, kNamed };
+
+const char* NameOf(Temporary kind) {
+  return kind == Temporary::kUnnamed ? "Unnamed" : "Named";
+}
+
+// What the tool is started through to get the temporary of `kind`.
+std::vector<std::string> LauncherFor(Temporary kind) {
+  if (kind == Temporary::kUnnamed) return {};
+  return {CORVANE_WITHOUT_TMPFILE};
+}
+
+// Whether without_tmpfile can take the unnamed temporary away here (a seccomp filter).
+bool NamedTemporaryReachable() {
+  static const bool reachable = [] {
+    RunOptions options;
+    options.seconds = 60;
+    options.launcher = LauncherFor(Temporary::kNamed);
+    return RunTool(kTool, {}, options).exit_code == 2;  // the tool's usage line
+  }();
+  return reachable;
+}
+
+#define SKIP_UNLESS_REACHABLE(kind)                                   \
+  if ((kind) == Temporary::kNamed && !NamedTemporaryReachable())      \
+  GTEST_SKIP() << "no seccomp filter here: the named temporary that " \
+                  "file systems without O_TMPFILE get cannot be reached"
+
+RunOptions Bounded(Temporary kind = Temporary::kUnnamed) {
+  RunOptions options;
+  options.seconds = 300;
+  options.max_file_bytes = 1LL << 30;
+  options.launcher = LauncherFor(kind);
+  return options;
+}
+
+// What the tool writes for `input` to an ordinary new file.
+std::string OrdinaryOutput(const std::string& input) {
+  TempDir tmp;
+  ToolRun run = RunBounded(kTool, {input, tmp / "out.dat"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  return ReadFile(tmp / "out.dat");
+}
+
+// ---- A file-size limit ----
+
+class FileSizeLimit : public ::testing::TestWithParam<Temporary> {};
+
+// The limit is far below the output: the first write past it must fail the save, not end the
+// tool by SIGXFSZ with its temporary left.
+TEST_P(FileSizeLimit, FailsTheSaveWhichKeepsTheEarlierFile) {
+  SKIP_UNLESS_REACHABLE(GetParam());
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", LargeInput());
+  WriteFile(tmp / "out.dat", kEarlier);
+  RunOptions options = Bounded(GetParam());
+  options.max_file_bytes = 64 * 1024;
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+
+  ExpectRefusedSave(run);
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, FileSizeLimit,
+                         ::testing::Values(Temporary::kUnnamed, Temporary::kNamed),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+// ---- A save killed while it writes ----
+
+// A board whose save lasts long enough to be caught at it (some 30 MB), made once.
+const std::string& SlowBoard() {
+  static TempDir dir;
+  static const std::string path = [] {
+    BoardSpec spec;
+    spec.parts = 3000;
+    return GenerateBoard(spec, dir.Path()).data_file;
+  }();
+  return path;
+}
+
+// Whether the process holds an open file in `dir` (absolute, with its last "/") that has no
+// name: an unnamed temporary, or a named one already removed.
+bool HoldsUnnamedFileIn(int pid, const std::string& dir) {
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
+  std::vector<std::string> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(fds, error), end; !error && it != end;
+       it.increment(error))
+    entries.push_back(it->path().string());
+  const std::string deleted = " (deleted)";
+  for (const std::string& entry : entries) {
+    char target[PATH_MAX];
+    ssize_t size = readlink(entry.c_str(), target, sizeof target);
+    if (size <= 0) continue;
+    std::string link(target, static_cast<size_t>(size));
+    if (link.rfind(dir, 0) == 0 && link.size() > deleted.size() &&
+        link.compare(link.size() - deleted.size(), deleted.size(), deleted) == 0)
+      return true;
+  }
+  return false;
+}
+
+// Whether the process has ended (and waits to be reaped).
+bool Ended(int pid) {
+  std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  size_t close = stat.rfind(") ");
+  return close == std::string::npos || stat[close + 2] == 'Z';
+}
+
+// Waits until the tool has begun to write its output into `dir`, which held `before`: a new
+// name there, or an open file of the tool's in it without a name. False when it ended first.
+bool WaitForTheSave(int pid, const std::string& dir, const std::vector<std::string>& before) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (NamesIn(dir) != before || HoldsUnnamedFileIn(pid, dir)) return true;
+    if (Ended(pid)) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return false;
+}
+
+struct KillCase {
+  const char* name;
+  int signal_number;
+  Temporary kind;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class KilledSave : public ::testing::TestWithParam<KillCase> {};
+
+// The tool ends by the signal, as a killed process does, and leaves the directory as it was.
+TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
+  const KillCase& c = GetParam();
+  SKIP_UNLESS_REACHABLE(c.kind);
+  const std::string& board = SlowBoard();
+  TempDir tmp;
+  char real[PATH_MAX];
+  ASSERT_NE(realpath(tmp.Path().c_str(), real), nullptr);
+  const std::string dir = std::string(real) + "/";
+  WriteFile(tmp / "out.dat", kEarlier);
+  const std::vector<std::string> before = NamesIn(tmp.Path());
+
+  StartedTool tool(kTool, {board, tmp / "out.dat"}, Bounded(c.kind));
+  ASSERT_GT(tool.Pid(), 0);
+  bool caught = WaitForTheSave(tool.Pid(), dir, before);
+  if (caught) kill(tool.Pid(), c.signal_number);
+  ToolRun run = tool.Wait();
+
+  ASSERT_TRUE(caught) << "the run ended before its save was caught, exit " << run.exit_code << "\n"
+                      << run.err;
+  EXPECT_EQ(run.exit_code, 128 + c.signal_number) << run.err;
+  EXPECT_EQ(NamesIn(tmp.Path()), before);
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
+}
+
+// A killed process can remove nothing: only a temporary that never had a name leaves nothing.
+INSTANTIATE_TEST_SUITE_P(Signals, KilledSave,
+                         ::testing::Values(KillCase{"TermUnnamed", SIGTERM, Temporary::kUnnamed},
+                                           KillCase{"IntUnnamed", SIGINT, Temporary::kUnnamed},
+                                           KillCase{"HupUnnamed", SIGHUP, Temporary::kUnnamed},
+                                           KillCase{"KillUnnamed", SIGKILL, Temporary::kUnnamed},
+                                           KillCase{"TermNamed", SIGTERM, Temporary::kNamed},
+                                           KillCase{"IntNamed", SIGINT, Temporary::kNamed},
+                                           KillCase{"HupNamed", SIGHUP, Temporary::kNamed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Legal targets that are hard to replace ----
+
+const std::string kSmallInput =
+    Crlf("\n[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U0,;\n\n");
+
+// Runs the test in `dir` while it lives, so that a tool's argument can be a bare name.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::string& dir) {
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here) != nullptr) previous_ = here;
+    EXPECT_EQ(chdir(dir.c_str()), 0);
+  }
+  ~InDirectory() {
+    if (!previous_.empty()) {
+      EXPECT_EQ(chdir(previous_.c_str()), 0);
+    }
+  }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+struct NameCase {
+  size_t length;
+  Temporary kind;
+};
+
+class LongOutputName : public ::testing::TestWithParam<NameCase> {};
+
+// Every name up to the longest a file may have, also where the temporary's name would be
+// longer.
+TEST_P(LongOutputName, ReplacesTheFileLikeAnyOther) {
+  const NameCase& c = GetParam();
+  SKIP_UNLESS_REACHABLE(c.kind);
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  const std::string name(c.length, 'n');
+  WriteFile(tmp / name, kEarlier);
+
+  ToolRun run;
+  {
+    InDirectory inside(tmp.Path());
+    run = RunTool(kTool, {tmp / "in.dat", name}, Bounded(c.kind));
+  }
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(ReadFile(tmp / name), expected);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", name}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LongOutputName,
+    ::testing::Values(NameCase{245, Temporary::kUnnamed}, NameCase{250, Temporary::kUnnamed},
+                      NameCase{255, Temporary::kUnnamed}, NameCase{245, Temporary::kNamed},
+                      NameCase{250, Temporary::kNamed}, NameCase{255, Temporary::kNamed}),
+    [](const auto& info) {
+      return std::string(NameOf(info.param.kind)) + std::to_string(info.param.length);
+    });
+
+class WriteOnlyTarget : public ::testing::TestWithParam<Temporary> {};
+
+// A file of mode 0200 that its owner, not root, may write and not read: the saved file is
+// flushed through the descriptor it was written by, and keeps the mode and the owner.
+TEST_P(WriteOnlyTarget, OfAnotherUserIsReplacedAndStaysWriteOnly) {
+  SKIP_UNLESS_REACHABLE(GetParam());
+  if (geteuid() != 0) GTEST_SKIP() << "the tool can be run as another user only by root";
+  const uid_t nobody = 65534;
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  WriteFile(tmp / "out.dat", kEarlier);
+  ASSERT_EQ(chown(tmp.Path().c_str(), nobody, nobody), 0);
+  ASSERT_EQ(chmod((tmp / "in.dat").c_str(), 0644), 0);
+  ASSERT_EQ(chown((tmp / "out.dat").c_str(), nobody, nobody), 0);
+  ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0200), 0);
+  RunOptions options = Bounded(GetParam());
+  options.launcher.insert(options.launcher.begin(),
+                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  ToolRun probe = RunTool(kTool, {}, options);
+  if (probe.exit_code != 2)
+    GTEST_SKIP() << "the tool cannot be run as user 65534 here (exit " << probe.exit_code
+                 << "): " << probe.err;
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  struct stat info;
+  ASSERT_EQ(stat((tmp / "out.dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0200u);
+  EXPECT_EQ(info.st_uid, nobody);
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, WriteOnlyTarget,
+                         ::testing::Values(Temporary::kUnnamed, Temporary::kNamed),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+struct LinkCase {
+  const char* name;
+  // Each link and what it names; a leading "@" stands for the test's directory.
+  std::vector<std::pair<std::string, std::string>> links;
+  const char* target;   // the output argument
+  const char* written;  // the file that must get the output
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DanglingLink : public ::testing::TestWithParam<LinkCase> {};
+
+// The output goes to the file that the last link names, which is made; every link stays.
+TEST_P(DanglingLink, WritesTheFileTheLinkNamesAndKeepsTheLink) {
+  const LinkCase& c = GetParam();
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  std::filesystem::create_directory(tmp / "sub");
+  auto in_test = [&](const std::string& text) {
+    return text[0] == '@' ? tmp.Path() + text.substr(1) : text;
+  };
+  for (const auto& [link, names] : c.links)
+    ASSERT_EQ(symlink(in_test(names).c_str(), (tmp / link).c_str()), 0) << link;
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / c.target});
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  for (const auto& [link, names] : c.links) {
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / link)) << link;
+    EXPECT_EQ(std::filesystem::read_symlink(tmp / link, error).string(), in_test(names)) << link;
+  }
+  EXPECT_EQ(ReadFile(tmp / c.written), expected);
+  std::vector<std::string> made = {"in.dat", "sub"};
+  for (const auto& [link, names] : c.links)
+    made.push_back(link);
+  made.push_back(c.written);
+  std::vector<std::string> found = NamesIn(tmp.Path());
+  for (const std::string& name : NamesIn(tmp / "sub"))
+    found.push_back("sub/" + name);
+  std::sort(made.begin(), made.end());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, DanglingLink,
+    ::testing::Values(
+        LinkCase{"Relative", {{"out.dat", "real.dat"}}, "out.dat", "real.dat"},
+        LinkCase{"Absolute", {{"out.dat", "@real.dat"}}, "out.dat", "real.dat"},
+        LinkCase{"IntoADirectory", {{"out.dat", "sub/real.dat"}}, "out.dat", "sub/real.dat"},
+        LinkCase{"FromADirectory", {{"sub/out.dat", "../real.dat"}}, "sub/out.dat", "real.dat"},
+        LinkCase{"Chain",
+                 {{"out.dat", "middle.dat"}, {"middle.dat", "real.dat"}},
+                 "out.dat",
+                 "real.dat"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO as the output: the reader gets the whole file through one open, as it would be saved
+// to a file, and the FIFO stays. The opens for writing are counted by inotify, as a reader
+// sees the end of the file between two of them only when it comes to read just then.
+TEST(FifoOutput, AReaderGetsTheWholeFileThroughOneOpen) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", LargeInput());  // more than a pipe holds
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  const std::string fifo = tmp / "out.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  // The opens are watched too, so that two closes are never one event: inotify merges events
+  // that follow each other unread when they are alike.
+  ASSERT_GE(inotify_add_watch(watch, fifo.c_str(), IN_OPEN | IN_CLOSE_WRITE), 0);
+  std::string got;
+  std::atomic<bool> opened{false};
+  std::thread reader([&] {
+    int descriptor = open(fifo.c_str(), O_RDONLY);
+    opened = true;
+    if (descriptor < 0) return;
+    char buffer[1 << 16];
+    ssize_t size;
+    while ((size = read(descriptor, buffer, sizeof buffer)) > 0)
+      got.append(buffer, static_cast<size_t>(size));
+    close(descriptor);
+  });
+  RunOptions options = Bounded();
+  options.seconds = 30;  // a tool that opens the FIFO again can wait for a reader for ever
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", fifo}, options);
+  if (!opened) {  // a reader still waiting for a writer is let go
+    int release = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (release >= 0) close(release);
+  }
+  reader.join();
+  int closed_after_writing = 0;
+  alignas(struct inotify_event) char events[4096];
+  for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+      if (event->mask & IN_CLOSE_WRITE) ++closed_after_writing;
+      at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+    }
+  close(watch);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(closed_after_writing, 1);
+  EXPECT_EQ(got.size(), expected.size());
+  EXPECT_TRUE(got == expected);
+  struct stat info;
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.fifo"}));
+}
+
+// ---- Pages in one write ----
+
+// A board of 300 parts, whose pages are some hundred kilobytes, made once.
+const std::string& PageBoard() {
+  static TempDir dir;
+  static const std::string path = [] {
+    BoardSpec spec;
+    spec.parts = 300;
+    return GenerateBoard(spec, dir.Path()).data_file;
+  }();
+  return path;
+}
+
+std::vector<std::string> Traced(const std::string& log) {
+  return {"strace", "-f", "-qq", "-y", "-e", "trace=write", "-o", log};
+}
+
+// Whether strace is installed and may trace here.
+bool StraceWorks() {
+  static const bool works = [] {
+    RunOptions options;
+    options.seconds = 60;
+    options.launcher = Traced("/dev/null");
+    return RunTool(kTool, {}, options).exit_code == 2;  // the tool's usage line
+  }();
+  return works;
+}
+
+struct PageCase {
+  const char* tool;
+  const char* file;
+  size_t at_least;  // bytes of the file
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << c.tool;
+}
+
+class PageWrite : public ::testing::TestWithParam<PageCase> {};
+
+// The whole text, line ends converted, is handed to the system by one write call; strace -y
+// names the file of each write.
+TEST_P(PageWrite, TheWholeFileGoesOutInOneWriteCall) {
+  const PageCase& c = GetParam();
+  if (!StraceWorks()) GTEST_SKIP() << "strace is not installed or may not trace here";
+  TempDir tmp;
+  char real[PATH_MAX];
+  ASSERT_NE(realpath(tmp.Path().c_str(), real), nullptr);
+  const std::string page = std::string(real) + "/" + c.file;
+  RunOptions options = Bounded();
+  options.launcher = Traced(tmp / "strace.log");
+
+  ToolRun run = RunTool(c.tool, {PageBoard(), tmp / "out.dat", page}, options);
+
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const size_t size = ReadFile(page).size();
+  EXPECT_GE(size, c.at_least);
+  std::vector<std::string> writes;
+  std::istringstream log(ReadFile(tmp / "strace.log"));
+  for (std::string line; std::getline(log, line);)
+    if (line.find("write(") != std::string::npos &&
+        line.find("<" + page + ">") != std::string::npos)
+      writes.push_back(line.substr(line.rfind("= ") + 2));
+  EXPECT_EQ(writes, std::vector<std::string>{std::to_string(size)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageWrite,
+                         ::testing::Values(PageCase{"CV_OutTXTUnitListTop", "top.html", 200 * 1024},
+                                           PageCase{"CV_OutTXTAllResultListHTML", "all.html",
+                                                    30 * 1024},
+                                           PageCase{"CV_OutputCSS", "style1.css", 1024}),
+                         [](const auto& info) { return std::string(info.param.tool); });
 
 }  // namespace

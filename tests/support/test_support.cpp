@@ -118,12 +118,7 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
              "ulimit -v " + std::to_string(options.max_address_bytes / 1024) +
                  " && exec \"$0\" \"$@\""};
   }
-  // Root may read and write every file; a run that must meet file rights runs as nobody.
-  if (options.as_nobody && geteuid() == 0) {
-    for (const char* word :
-         {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"})
-      words.push_back(word);
-  }
+  words.insert(words.end(), options.launcher.begin(), options.launcher.end());
   words.push_back(program);
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -155,6 +150,19 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  // The tool starts with the default action of the signals a test may send or provoke, none of
+  // them blocked, also where the test itself was started with some of them ignored.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int signal_number : {SIGHUP, SIGINT, SIGTERM, SIGXFSZ})
+    sigaddset(&defaults, signal_number);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   // The file-size limit is inherited by the child; the test's own limit is put back at once.
   struct rlimit own;
   getrlimit(RLIMIT_FSIZE, &own);
@@ -164,9 +172,12 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
     setrlimit(RLIMIT_FSIZE, &child);
   }
   pid_t child;
-  int spawned = posix_spawn(&child, words[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+  // Found on PATH when it is a launcher's name; the tool's own path is absolute.
+  int spawned =
+      posix_spawnp(&child, words[0].c_str(), &actions, &attributes, argv.data(), envp.data());
   if (options.max_file_bytes >= 0) setrlimit(RLIMIT_FSIZE, &own);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (spawned == 0) pid_ = child;
   if (feed[0] >= 0) {
     close(feed[0]);

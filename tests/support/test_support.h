@@ -69,7 +69,9 @@ struct RunOptions {
   long long max_address_bytes = -1;  // the tool's address-space limit (ulimit -v); -1: none
   std::string stdin_path = "/dev/null";  // what the tool reads as its standard input
   std::optional<std::string> stdin_text;  // when given, fed to the standard input through a pipe
-  bool as_nobody = false;  // run as the user "nobody" when the test runs as root
+  // A command that the tool is started through, its words put before the tool's path (found
+  // on PATH: "setpriv" with its options, to run the tool as another user); empty: none.
+  std::vector<std::string> launcher;
 };
 
 // A tool started and not yet waited for, so that a test can act on it while it runs (send a

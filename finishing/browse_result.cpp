@@ -3,7 +3,7 @@
 #include "model/guard.h"
 #include "model/strings.h"
 #include "platform/shell.h"
-#include "resultpages/text_helpers.h"
+#include "textfiles/text_helpers.h"
 
 void BrowseResult(const std::string& path) {
   Guarded("string PStr_Header(cPin* p, bool fHTML)", [&] {

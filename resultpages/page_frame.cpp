@@ -3,7 +3,7 @@
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "platform/encoding.h"
-#include "resultpages/text_helpers.h"
+#include "textfiles/text_helpers.h"
 #include "resultpages/unit_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
-#include "resultpages/text_helpers.h"
+#include "textfiles/text_helpers.h"
 
 int CompareStrMojiTanni(const std::string& me, const std::string& you) {
   return Guarded("int CompareStrMojiTanni(string me, string you)", 255, [&] {

@@ -5,7 +5,7 @@
 
 #include "model/guard.h"
 #include "model/keywords.h"
-#include "resultpages/text_helpers.h"
+#include "textfiles/text_helpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/strings.h"
 #include "platform/encoding.h"
 #include "resultpages/rule_filter.h"
-#include "resultpages/text_helpers.h"
+#include "textfiles/text_helpers.h"
 
 std::string DataDirFor(const std::string& location) {
   return location == kw::location::RDATA ? "" : kw::dirname::DATA;

@@ -1,4 +1,4 @@
-#include "resultpages/text_helpers.h"
+#include "textfiles/text_helpers.h"
 
 
 #include "model/guard.h"

@@ -3,8 +3,8 @@
 // Every page and the style sheet reach the disk as result_file_clear, then one OutTxtRet of
 // the whole text, built in memory first. Texts are code-page-932 bytes and are never
 // converted; line feeds reach the disk as CR LF.
-#ifndef CORVANE_RESULTPAGES_TEXT_HELPERS_H
-#define CORVANE_RESULTPAGES_TEXT_HELPERS_H
+#ifndef CORVANE_TEXTFILES_TEXT_HELPERS_H
+#define CORVANE_TEXTFILES_TEXT_HELPERS_H
 
 #include <string>
 

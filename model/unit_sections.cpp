@@ -27,27 +27,6 @@ std::string DatumPlace(cUnit* u, const cInfo* info) {
   return place;
 }
 
-size_t DecimalDigits(int number) {
-  return Int2String(number).size();
-}
-
-size_t ItemSize(const char* key, const std::string& text) {
-  return std::char_traits<char>::length(key) + 2 + (text.empty() ? 3 : text.size());
-}
-
-// The exact length of what AppendUnitRecord appends for `u` after a head of `head_size`
-// bytes, so that a whole section can be rendered into one buffer of the right size.
-size_t UnitRecordSize(cUnit* u, size_t head_size) {
-  size_t unit_head = head_size + ItemSize(kw::item::UnitACT, u->act);
-  size_t size = 0;
-  int number = 0;
-  for (const cInfo* info = u->first->next; info != nullptr; info = info->next, ++number)
-    size += unit_head + std::char_traits<char>::length(kw::item::InfoNumber) + 2 +
-            DecimalDigits(number) + ItemSize(kw::item::ACT, info->act) +
-            ItemSize(kw::item::CAT, info->cat) + ItemSize(kw::item::VAL, info->val) + 2;
-  return size;
-}
-
 // The head of a unit-list line: tag + "UnitNumber:" + number + ",".
 void SetListHead(std::string& head, const std::string& tag, int unit_num) {
   head = tag;
@@ -161,19 +140,10 @@ void AppendUnitList(std::string& out, cUnitList* ul, const std::string& tag,
 
 }  // namespace
 
-// The units are rendered straight into one buffer of the section's exact size (and room for
-// the line end the writer adds), as the unit array of a large board is most of the file.
+// The same rendering that Save hands on in pieces, kept whole.
 std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
   return Guarded("cUL2File::Text(cUnitList *ul)", std::string(), [&] {
-    std::string head;
-    size_t size = 1;
-    int number = 0;
-    for (cUnit* u : *ul) {
-      SetListHead(head, tag, number++);
-      size += UnitRecordSize(u, head.size());
-    }
     std::string out;
-    out.reserve(size);
     AppendUnitList(out, ul, tag, [](std::string&) {});
     return out;
   });

@@ -28,7 +28,7 @@ bool UnusedAddressSpaceIsFree() {
   }
   std::FILE* mode = std::fopen("/proc/sys/vm/overcommit_memory", "r");
   if (mode == nullptr) return true;  // no such setting to read: the kernel's default holds
-  int strict = std::fgetc(mode) == '2';
+  bool strict = std::fgetc(mode) == '2';
   std::fclose(mode);
   return !strict;
 }
@@ -37,11 +37,13 @@ bool UnusedAddressSpaceIsFree() {
 
 void PreferHugePages() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-  if (!UnusedAddressSpaceIsFree()) return;
+  static bool asked = false;  // a second call would find the region taken and undo the first
+  if (asked || !UnusedAddressSpaceIsFree()) return;
+  asked = true;
   constexpr size_t kRegion = size_t{1} << 30;
   constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-  constexpr int kLargest = 32 << 20;       // the largest mmap threshold glibc takes
-  constexpr int kUsualTopPad = 128 << 10;  // glibc's own top pad (mallopt(3))
+  constexpr int kLargest = 32 << 20;  // the largest mmap threshold glibc takes
+  constexpr int kFirst = 128 << 10;   // glibc's first top pad, mmap and trim thresholds
   // Blocks up to the threshold come from the heap, and so from the advised region too; the
   // model's node blocks are larger than glibc's first threshold.
   mallopt(M_MMAP_THRESHOLD, kLargest);
@@ -57,9 +59,13 @@ void PreferHugePages() {
   void* volatile probe = std::malloc(kLargest / 2);
   char* after = static_cast<char*>(sbrk(0));
   std::free(probe);
-  mallopt(M_TOP_PAD, kUsualTopPad);
-  if (before == reinterpret_cast<char*>(-1) || after - before < static_cast<ptrdiff_t>(kRegion))
-    return;  // the heap did not grow as asked (another allocator, or no room): leave it
+  mallopt(M_TOP_PAD, kFirst);
+  if (before == reinterpret_cast<char*>(-1) || after - before < static_cast<ptrdiff_t>(kRegion)) {
+    // The heap did not grow as asked (another allocator, or no room): glibc's settings back.
+    mallopt(M_MMAP_THRESHOLD, kFirst);
+    mallopt(M_TRIM_THRESHOLD, kFirst);
+    return;
+  }
   uintptr_t start = (reinterpret_cast<uintptr_t>(before) + kHugePage - 1) & ~(kHugePage - 1);
   uintptr_t end = reinterpret_cast<uintptr_t>(after);
   if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);

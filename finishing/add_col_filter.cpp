@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "platform/encoding.h"
@@ -56,7 +57,7 @@ std::string PinListValue() {
 }  // namespace
 
 void AddColFilter(cUnitList* list) {
-  Guarded("cPinList::cPinList()", [&] {
+  Guarded(errtext::AddColFilter, [&] {
     const std::string status =
         ItemList({statuscol::PowStatus, unitkey::Status, statuskey::stPOWLOGIC});
     const std::string pin_detail = ItemList(

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -34,7 +35,7 @@ cUnitList* NewFileList() {
 // the original recursion had: a failure drops that level's units only.
 cUnitList* AddFilesOf(const std::string& dir, const std::string& pattern,
                       VisitedDirectories& visited) {
-  return Guarded("ULStr_SimpleSymbolAll(cULList* ull)", NewFileList, [&] {
+  return Guarded(errtext::AddFilesOf, NewFileList, [&] {
     cUnitList* list = NewFileList();
     TraceLog("_AddSysLibFile Directory : " + dir);
     std::vector<platform::DirectoryEntry> entries;
@@ -79,7 +80,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 void _Copy_SymbolImageFile(const std::string& srcdir, const std::string& resultbase) {
-  Guarded("cPrepResult::Load_SysLibIndex()", [&] {
+  Guarded(errtext::Copy_SymbolImageFile, [&] {
     TraceLog("_Copy_SymbolImageFile");
     cUnitList* list = _AddSysLibFile(srcdir, "*");
     const std::string dest = ResultTreeOf(resultbase).images;
@@ -99,7 +100,7 @@ cUnitList* _AddSysLibFile(const std::string& dir, const std::string& pattern) {
 }
 
 int JnFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath) {
-  return Guarded("int JnFileCopyReadWrite(string orgfpath, string newfpath)", 255, [&] {
+  return Guarded(errtext::JnFileCopyReadWrite, 255, [&] {
     TraceLog("int JnFileCopyReadWrite(string orgfpath, string newfpath) : " + orgfpath + " => " +
              newfpath);
     // Opening the target truncates it: copying a file onto itself (an image directory inside

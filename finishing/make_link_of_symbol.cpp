@@ -1,5 +1,6 @@
 #include "finishing/make_link_of_symbol.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 
@@ -37,14 +38,14 @@ constexpr SymbolRow kSymbolTable[] = {
 }  // namespace
 
 void MakeLinkOfSymbol(cUnitList* list, const std::string& prefix) {
-  Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] {
+  Guarded(errtext::MakeLinkOfSymbol, [&] {
     for (cUnit* unit : *list)
       SetSymbolFile(unit, prefix);
   });
 }
 
 void SetSymbolFile(cUnit* unit, const std::string& prefix) {
-  Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] {
+  Guarded(errtext::SetSymbolFile, [&] {
     const std::string type = unit->GetData(kw::unitkey::TYPE);
     for (const SymbolRow& row : kSymbolTable) {
       if (type != row.type) continue;

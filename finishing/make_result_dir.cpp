@@ -1,5 +1,6 @@
 #include "finishing/make_result_dir.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -23,7 +24,7 @@ ResultTree ResultTreeOf(const std::string& base) {
 }
 
 void cPrepResult::_Make_ResultDir(const std::string& base) {
-  Guarded("cPrepResult::_Make_ResultDir()", [&] {
+  Guarded(errtext::cPrepResult_Make_ResultDir, [&] {
     TraceLog("_Make_ResultDir");
     const ResultTree tree = ResultTreeOf(base);
     JnMkDir(base);
@@ -34,7 +35,7 @@ void cPrepResult::_Make_ResultDir(const std::string& base) {
 }
 
 void JnMkDir(const std::string& path) {
-  Guarded("void JnMkDir(string path)", [&] {
+  Guarded(errtext::JnMkDir, [&] {
     TraceLog("JnMkDir(string _path) : " + path);
     if (platform::PathExists(path)) return;
     // The Windows tool polled for the directory to appear. mkdir here is done when it

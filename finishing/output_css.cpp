@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -94,7 +95,7 @@ std::string StyleSheetText() {
 }  // namespace
 
 void OutputCSS(const std::string& path) {
-  Guarded("string PStr_Header(cPin* p, bool fHTML)", [&] {
+  Guarded(errtext::OutputCSS, [&] {
     // As a page tool does: a sheet that cannot be cleared is still appended to (a file that
     // may only grow takes the sheet behind its old text), and is reported once.
     const bool cleared = result_file_clear(path);

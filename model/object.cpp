@@ -1,5 +1,6 @@
 #include "model/object.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -8,18 +9,15 @@ cCon::cCon() = default;
 
 cCon::cCon(cUnit* A, cUnit* B, const std::string& keyA, const std::string& keyB, bool again,
            cCon* prev, cCon* next) {
-  Guarded(
-      "cCon::cCon(cUnit* A, cUnit* B, string keyA, string keyB, bool again, cCon* prev, cCon* "
-      "next)",
-      [&] {
-        this->A = A;
-        this->B = B;
-        this->keyA = keyA;
-        this->keyB = keyB;
-        this->again = again;
-        this->prev = prev;
-        this->next = next;
-      });
+  Guarded(errtext::cCon_cCon, [&] {
+    this->A = A;
+    this->B = B;
+    this->keyA = keyA;
+    this->keyB = keyB;
+    this->again = again;
+    this->prev = prev;
+    this->next = next;
+  });
 }
 
 cConList::cConList() {
@@ -27,9 +25,8 @@ cConList::cConList() {
 }
 
 void cConList::Add(cUnit*, cUnit*, const std::string& keyA, const std::string& keyB) {
-  Guarded("cConList::Add(cUnit* A, cUnit* B, string keyA, string keyB)", [&] {
-    AppendNode(this, new cCon(nullptr, nullptr, keyA, keyB, false, last, nullptr));
-  });
+  Guarded(errtext::cConList_Add,
+          [&] { AppendNode(this, new cCon(nullptr, nullptr, keyA, keyB, false, last, nullptr)); });
 }
 
 void cConList::Add(cCon* c) {
@@ -37,7 +34,7 @@ void cConList::Add(cCon* c) {
 }
 
 void cConList::AddRange(cConList* p) {
-  Guarded("cConList::AddRange(cConList* p)", [&] {
+  Guarded(errtext::cConList_AddRange, [&] {
     for (cCon* c : *p)
       Add(c);
   });
@@ -47,7 +44,7 @@ cPin::cPin() {
   unit = nullptr;
   paths = nullptr;
   units = nullptr;
-  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+  Guarded(errtext::cPin_cPin, [&] {
     unit = new cUnit;
     paths = new cULList;
     units = new cUnitList;
@@ -61,7 +58,7 @@ cPin::cPin(cUnit* unit) {
   this->unit = unit;
   paths = nullptr;
   units = nullptr;
-  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+  Guarded(errtext::cPin_cPin_Unit, [&] {
     paths = new cULList;
     units = new cUnitList;
   });
@@ -80,7 +77,7 @@ cPinList::cPinList() {
 }
 
 void cPinList::Add(cPin* p) {
-  Guarded("void cPinList::Add(cPin* p)", [&] {
+  Guarded(errtext::cPinList_Add, [&] {
     TraceLog("void cPinList::Add(cPin* p)");
     AppendNode(this, new cPin(p, last));
   });
@@ -88,7 +85,7 @@ void cPinList::Add(cPin* p) {
 
 cPin* cPinList::U2P(cUnit* u) {
   return Guarded(
-      "string cPinList::PLStr_SimplePath()", [] { return new cPin; },
+      errtext::cPinList_U2P, [] { return new cPin; },
       [&] {
         TraceLog("cPin* cPinList::U2P(cUnit* u)");
         for (cPin* pin : *this)
@@ -104,7 +101,7 @@ cObject::cObject() {
   unit = nullptr;
   units = nullptr;
   pins = nullptr;
-  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+  Guarded(errtext::cObject_cObject, [&] {
     unit = new cUnit;
     units = new cUnitList;
     pins = new cPinList;
@@ -115,7 +112,7 @@ cObject::cObject(cUnit* unit) {
   this->unit = unit;
   units = nullptr;
   pins = nullptr;
-  Guarded("AddBom2Unit(cPrjData* pd)", [&] {
+  Guarded(errtext::cObject_cObject_Unit, [&] {
     units = new cUnitList;
     pins = new cPinList;
   });
@@ -126,7 +123,7 @@ cObject::cObject(cObject* src, cObject* prev) {
   units = src->units;
   pins = src->pins;
   this->prev = prev;
-  Guarded("AddBom2Unit(cPrjData* pd)", [&] { SetObjectType(src->GetObjectType()); });
+  Guarded(errtext::cObject_cObject_Copy, [&] { SetObjectType(src->GetObjectType()); });
 }
 
 std::string cObject::GetObjectType() const {
@@ -150,7 +147,7 @@ cObjectList::cObjectList() {
 }
 
 void cObjectList::Add(cObject* o) {
-  Guarded("void cObjectList::Add(cObject* o)", [&] { AppendNode(this, new cObject(o, last)); });
+  Guarded(errtext::cObjectList_Add, [&] { AppendNode(this, new cObject(o, last)); });
 }
 
 void cObjectList::AddRange(cObjectList* p) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 
 bool ReadStreamInt(std::string_view text, int& number) {
@@ -31,21 +32,21 @@ void EraseByte(std::string& text, char c) {
 }
 
 std::string DeleteSpace(std::string buf) {
-  return Guarded("DeleteSpace(string buf)", std::string(), [&] {
+  return Guarded(errtext::DeleteSpace, std::string(), [&] {
     EraseByte(buf, ' ');
     return buf;
   });
 }
 
 std::string DeleteTab(std::string buf) {
-  return Guarded("DeleteTab(string buf)", std::string(), [&] {
+  return Guarded(errtext::DeleteTab, std::string(), [&] {
     EraseByte(buf, '\t');
     return buf;
   });
 }
 
 int SplitNext(std::string* _target, std::string* ret, const std::string& token) {
-  return Guarded("SplitNext(string* _target, string* ret, char token)", 255, [&] {
+  return Guarded(errtext::SplitNext, 255, [&] {
     size_t pos = _target->find(token);
     if (pos == std::string::npos) return -1;
     *ret = _target->substr(0, pos);
@@ -55,21 +56,20 @@ int SplitNext(std::string* _target, std::string* ret, const std::string& token) 
 }
 
 std::string Int2String(int num) {
-  return Guarded("Int2String(int num)", std::string(), [&] { return std::to_string(num); });
+  return Guarded(errtext::Int2String, std::string(), [&] { return std::to_string(num); });
 }
 
 std::vector<std::string> SplitBy(const std::string& text, char separator) {
-  return Guarded("int JnFileCopyReadWrite(string orgfpath, string newfpath)",
-                 std::vector<std::string>(), [&] {
-                   std::vector<std::string> segments;
-                   size_t start = 0;
-                   for (;;) {
-                     size_t stop = text.find(separator, start);
-                     if (stop == std::string::npos) break;
-                     segments.push_back(text.substr(start, stop - start));
-                     start = stop + 1;
-                   }
-                   segments.push_back(text.substr(start));
-                   return segments;
-                 });
+  return Guarded(errtext::SplitBy, std::vector<std::string>(), [&] {
+    std::vector<std::string> segments;
+    size_t start = 0;
+    for (;;) {
+      size_t stop = text.find(separator, start);
+      if (stop == std::string::npos) break;
+      segments.push_back(text.substr(start, stop - start));
+      start = stop + 1;
+    }
+    segments.push_back(text.substr(start));
+    return segments;
+  });
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/section_file.h"
@@ -63,7 +64,7 @@ void AppendUnitRecord(std::string& out, cUnit* u, const std::string& head) {
 }
 
 std::string cUnit2File::Text(cUnit* u, const std::string& tag) {
-  return Guarded("cUnit2File::Text(cUnit *u)", std::string(), [&] {
+  return Guarded(errtext::cUnit2File_Text, std::string(), [&] {
     std::string out;
     AppendUnitRecord(out, u, tag);
     return out;
@@ -76,9 +77,8 @@ bool cUnit2File::Save(cUnit* u, const std::string& tag, const std::string& path,
 }
 
 bool cUnit2File::Save(cUnit* u, const std::string& tag, platform::TextOutput& output) {
-  constexpr const char* kSignature = "cUnit2File::Text(cUnit *u)";
-  return Guarded(kSignature, false, [&] {
-    return SaveRendered(output, kSignature, [&] { return Text(u, tag); });
+  return Guarded(errtext::cUnit2File_Save, false, [&] {
+    return SaveRendered(output, errtext::cUnit2File_Save, [&] { return Text(u, tag); });
   });
 }
 
@@ -88,7 +88,7 @@ cUnit* cUnit2File::Load(const std::string& tag, const std::string& path) {
 
 cUnit* cUnit2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
-      "cUnit* cUnit2File::Load(string fn)",
+      errtext::cUnit2File_Load,
       [&] {
         std::cout << "[" << file.Path() << "]" << std::endl;
         return new cUnit;
@@ -109,7 +109,7 @@ cUnit* cUnit2File::Load(const std::string& tag, const platform::InputFile& file)
 }
 
 std::string cUL2File::Text(cUnit* u, int unit_num, const std::string& tag) {
-  return Guarded("cUL2File::Text(cUnit *u, int unit_num)", std::string(), [&] {
+  return Guarded(errtext::cUL2File_Text_Unit, std::string(), [&] {
     std::string out;
     AppendUnitRecord(out, u, tag + kw::item::UnitNumber + ":" + Int2String(unit_num) + ",");
     return out;
@@ -127,7 +127,7 @@ void AppendUnitList(std::string& out, cUnitList* ul, const std::string& tag,
   int number = 0;
   for (cUnit* u : *ul) {
     size_t mark = out.size();
-    bool whole = Guarded("cUL2File::Text(cUnit *u, int unit_num)", false, [&] {
+    bool whole = Guarded(errtext::AppendUnitList, false, [&] {
       SetListHead(head, tag, number);
       AppendUnitRecord(out, u, head);
       return true;
@@ -142,7 +142,7 @@ void AppendUnitList(std::string& out, cUnitList* ul, const std::string& tag,
 
 // The same rendering that Save hands on in pieces, kept whole.
 std::string cUL2File::Text(cUnitList* ul, const std::string& tag) {
-  return Guarded("cUL2File::Text(cUnitList *ul)", std::string(), [&] {
+  return Guarded(errtext::cUL2File_Text_UnitList, std::string(), [&] {
     std::string out;
     AppendUnitList(out, ul, tag, [](std::string&) {});
     return out;
@@ -159,13 +159,12 @@ bool cUL2File::Save(cUnitList* ul, const std::string& tag, const std::string& pa
 // held whole; what the Text of the list gives, and the same line end after it. A rendering
 // that reports a failure fails the save, as the section would then not be whole.
 bool cUL2File::Save(cUnitList* ul, const std::string& tag, platform::TextOutput& output) {
-  constexpr const char* kSignature = "cUL2File::Text(cUnitList *ul)";
-  return Guarded(kSignature, false, [&] {
+  return Guarded(errtext::cUL2File_Save, false, [&] {
     constexpr size_t kPiece = 1 << 16;
     int failures = ReportedFailures();
     std::string piece;
     piece.reserve(2 * kPiece);
-    bool written = Guarded(kSignature, false, [&] {
+    bool written = Guarded(errtext::cUL2File_Save, false, [&] {
       AppendUnitList(piece, ul, tag, [&](std::string& out) {
         if (out.size() < kPiece) return;
         output.Write(out);
@@ -184,7 +183,7 @@ cUnitList* cUL2File::Load(const std::string& tag, const std::string& path) {
 
 cUnitList* cUL2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
-      "cCon2File::Text(cUnit *u)", [] { return new cUnitList; },
+      errtext::cUL2File_Load, [] { return new cUnitList; },
       [&] {
         SectionReader reader(file, tag);
         if (!SectionOpened(reader, "cUL2File")) return new cUnitList;

@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
 
-// The three operations report under the judgement's name, as the original tools did.
-static const char kJudgeSignature[] = "cACycIII::judge(string model)";
-
 bool MatchAsterSplit(const std::string& model, const std::string& pattern) {
-  return Guarded(kJudgeSignature, false, [&] {
+  return Guarded(errtext::MatchAsterSplit, false, [&] {
     std::vector<std::string> segments = SplitBy(pattern, '*');
     // A split always yields a segment; none means the split itself failed and was reported.
     if (segments.empty()) return false;
@@ -25,7 +23,7 @@ bool MatchAsterSplit(const std::string& model, const std::string& pattern) {
 }
 
 bool MatchAsterCount(const std::string& model, const std::string& pattern) {
-  return Guarded(kJudgeSignature, false, [&] {
+  return Guarded(errtext::MatchAsterCount, false, [&] {
     if (model.size() < pattern.size()) return false;
     for (size_t i = 0; i < pattern.size(); ++i)
       if (pattern[i] != '*' && pattern[i] != model[i]) return false;
@@ -35,7 +33,7 @@ bool MatchAsterCount(const std::string& model, const std::string& pattern) {
 
 bool cACycIII::judge(const PartPatternTable& rows, const std::string& model,
                      std::string& package_key) {
-  return Guarded(kJudgeSignature, false, [&] {
+  return Guarded(errtext::cACycIII_judge, false, [&] {
     for (const auto& [pattern, package, mode] : rows) {
       bool accepted = false;
       if (mode == kw::matchmode::AsterSplit0)

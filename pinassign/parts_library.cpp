@@ -1,14 +1,12 @@
 #include "pinassign/parts_library.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "pinassign/library_connection.h"
 #include "pinassign/library_names.h"
 
 namespace {
-
-// All three operations report under one text, as the original tools did.
-const char kLookupSignature[] = "Add_Lib2RefUnit()";
 
 // The key columns in key order, separated by commas. The keys are built-in identifiers.
 std::string ColumnList(const PinColumnKeys& keys) {
@@ -57,14 +55,14 @@ std::string ContainsPattern(const std::string& text) {
 }  // namespace
 
 void Add_Lib2RefUnit(cUnit* pin, const PinColumnKeys& keys, const std::string& db_path) {
-  Guarded(kLookupSignature, [&] {
+  Guarded(errtext::Add_Lib2RefUnit_Pin_DbPath, [&] {
     LibraryRun library(db_path);
     Add_Lib2RefUnit(pin, keys, library);
   });
 }
 
 void Add_Lib2RefUnit(cUnit* pin, const PinColumnKeys& keys, LibraryRun& run) {
-  Guarded(kLookupSignature, [&] {
+  Guarded(errtext::Add_Lib2RefUnit_Pin_LibraryRun, [&] {
     LibraryConnection& library = run.ForLookup();
     std::string model = pin->GetData(kw::unitkey::MODEL);
     std::string pin_name = pin->GetData(kw::unitkey::PIN);
@@ -82,14 +80,14 @@ void Add_Lib2RefUnit(cUnit* pin, const PinColumnKeys& keys, LibraryRun& run) {
 
 void Add_Lib2RefUnit(cObject* part, cUnitList* UA, const PinColumnKeys& keys,
                      const std::string& db_path) {
-  Guarded(kLookupSignature, [&] {
+  Guarded(errtext::Add_Lib2RefUnit_Part_DbPath, [&] {
     LibraryRun library(db_path);
     Add_Lib2RefUnit(part, UA, keys, library);
   });
 }
 
 void Add_Lib2RefUnit(cObject* part, cUnitList* UA, const PinColumnKeys& keys, LibraryRun& run) {
-  Guarded(kLookupSignature, [&] {
+  Guarded(errtext::Add_Lib2RefUnit_Part_LibraryRun, [&] {
     LibraryConnection& library = run.ForLookup();
     std::string model = part->unit->GetData(kw::unitkey::MODEL);
     library.ForEachRow(PartStatement(keys), {model}, [&](const LibraryConnection::Row& row) {
@@ -112,7 +110,7 @@ void Add_Lib2RefUnit(cObject* part, cUnitList* UA, const PinColumnKeys& keys, Li
 
 cUnit* Make_PinUnit(cUnit* part, const std::string& pin_name) {
   return Guarded(
-      kLookupSignature, [] { return new cUnit; },
+      errtext::Make_PinUnit, [] { return new cUnit; },
       [&] {
         using namespace kw::unitkey;
         cUnit* unit = new cUnit;

@@ -1,5 +1,6 @@
 #include "pinassign/pin_assign.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "pinassign/devices/device_tables.h"
@@ -8,16 +9,13 @@
 
 namespace {
 
-// Both operations report under this text, as the original tools did.
-const char kStepSignature[] = "cPrjCtrl::Make_ObjectList";
-
 // "IMP" of a part that is not fitted on the board.
 const char kNotFitted[] = "0";
 
 }  // namespace
 
 bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::string& db_path) {
-  return Guarded(kStepSignature, false, [&] {
+  return Guarded(errtext::PinAssign_ObjectList, false, [&] {
     // One connection for every lookup of the run, opened at the first.
     LibraryRun library(db_path);
     for (cObject* object : *ObjectList) {
@@ -34,14 +32,14 @@ bool PinAssign_ObjectList(cObjectList* ObjectList, cUnitList* UA, const std::str
 }
 
 void Add_Lib2Object(cObject* part, cUnitList* UA, const std::string& db_path) {
-  Guarded(kStepSignature, [&] {
+  Guarded(errtext::Add_Lib2Object_DbPath, [&] {
     LibraryRun library(db_path);
     Add_Lib2Object(part, UA, library);
   });
 }
 
 void Add_Lib2Object(cObject* part, cUnitList* UA, LibraryRun& library) {
-  Guarded(kStepSignature, [&] {
+  Guarded(errtext::Add_Lib2Object_LibraryRun, [&] {
     part->unit->SetData(kw::statuskey::stDBHIT, kw::judge::OK);
     for (cUnit* unit : *part->units) {
       if (unit->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) continue;

@@ -1,5 +1,6 @@
 #include "resultpages/all_results_page.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -36,7 +37,7 @@ constexpr char kPageTitle[] = "Corvane result page";
 }  // namespace
 
 void OutTXT_AllResultList(cUnitList* UA, cUnitList* AllResultList, const std::string& path) {
-  Guarded("cPrjCtrl::OutTXT_AllResultList()", [&] {
+  Guarded(errtext::OutTXT_AllResultList, [&] {
     TraceLog("OutTXT_AllResultListHTML");
     cPageFile page_file(path);
     std::string br = HTML_Ret(true);

@@ -1,10 +1,11 @@
 #include "resultpages/page_frame.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "platform/encoding.h"
-#include "textfiles/text_helpers.h"
 #include "resultpages/unit_table.h"
+#include "textfiles/text_helpers.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ template <typename Content>
 void AppendDocument(std::string& page, const std::string& title, const std::string& location,
                     bool fHTML, Content&& content) {
   size_t mark = page.size();
-  bool whole = Guarded("string PStr_Header(cPin* p, bool fHTML)", false, [&] {
+  bool whole = Guarded(errtext::PStr_Header, false, [&] {
     if (!fHTML) return true;
     page += kHeadOpen;
     page += DataDirFor(location);
@@ -80,20 +81,17 @@ void AppendDocument(std::string& page, const std::string& title, const std::stri
 
 template <typename Content>
 void AppendInner(std::string& page, bool fHTML, Content&& content) {
-  AppendWrapped(page, "string HTML_InnerHeader(bool fHTML)", fHTML, kInnerOpen, content,
-                kInnerClose);
+  AppendWrapped(page, errtext::HTML_InnerHeader, fHTML, kInnerOpen, content, kInnerClose);
 }
 
 template <typename Content>
 void AppendMain(std::string& page, bool fHTML, Content&& content) {
-  AppendWrapped(page, "string HTML_MainHeader(bool fHTML)", fHTML, kMainOpen, content,
-                kColumnClose);
+  AppendWrapped(page, errtext::HTML_MainHeader, fHTML, kMainOpen, content, kColumnClose);
 }
 
 template <typename Content>
 void AppendSide(std::string& page, bool fHTML, Content&& content) {
-  AppendWrapped(page, "string HTML_SideHeader(bool fHTML)", fHTML, kSideOpen, content,
-                kColumnClose);
+  AppendWrapped(page, errtext::HTML_SideHeader, fHTML, kSideOpen, content, kColumnClose);
 }
 
 constexpr size_t kFrameBytes = 1024;  // more than the frame's own texts
@@ -126,21 +124,20 @@ std::string HTML_SideHeader(const std::string& x, bool fHTML) {
   return page;
 }
 
-// The error texts of the side menu name other functions, as the original showed them.
 std::string HTML_SideMenu(cUnitList* list, bool fHTML, const std::string& location) {
-  return Guarded("string cPinList::PLStr_SimplePath()", std::string(), [&] {
+  return Guarded(errtext::HTML_SideMenu, std::string(), [&] {
     return HTML_SideMenuBlank() + HTML_SideMenuTop(fHTML, location) +
            HTML_SideMenuObjects(list, fHTML, location);
   });
 }
 
 std::string HTML_SideMenuBlank() {
-  return Guarded("string OStr_ObjectALL(cObject* o, bool fHTML)", std::string("Error"),
+  return Guarded(errtext::HTML_SideMenuBlank, std::string("Error"),
                  [] { return std::string("<br>\n"); });
 }
 
 std::string HTML_SideMenuTop(bool fHTML, const std::string& location) {
-  return Guarded("string OStr_ObjectALL(cObject* o, bool fHTML)", std::string("Error"), [&] {
+  return Guarded(errtext::HTML_SideMenuTop, std::string("Error"), [&] {
     std::string br = HTML_Ret(fHTML);
     std::string address = IsDataPage(location) ? std::string("..\\") + kw::pagefile::Result_html
                                                : std::string(kw::pagefile::Result_html);
@@ -149,7 +146,7 @@ std::string HTML_SideMenuTop(bool fHTML, const std::string& location) {
 }
 
 std::string HTML_SideMenuObjects(cUnitList* list, bool fHTML, const std::string& location) {
-  return Guarded("string OStr_ObjectALL(cObject* o, bool fHTML)", std::string("Error"), [&] {
+  return Guarded(errtext::HTML_SideMenuObjects, std::string("Error"), [&] {
     std::string br = HTML_Ret(fHTML);
     std::string data_dir = DataDirFor(location);
     std::string menu = kObjectsHeading + br;
@@ -167,7 +164,7 @@ std::string HTML_SideMenuObjects(cUnitList* list, bool fHTML, const std::string&
 }
 
 std::string HTML_Ret(bool fHTML) {
-  return Guarded("int JnFileCopyReadWrite(string orgfpath, string newfpath)", std::string(),
+  return Guarded(errtext::HTML_Ret, std::string(),
                  [&] { return std::string(fHTML ? "<br>\n" : "\n"); });
 }
 

@@ -1,12 +1,13 @@
 #include "resultpages/rule_filter.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
 #include "textfiles/text_helpers.h"
 
 int CompareStrMojiTanni(const std::string& me, const std::string& you) {
-  return Guarded("int CompareStrMojiTanni(string me, string you)", 255, [&] {
+  return Guarded(errtext::CompareStrMojiTanni, 255, [&] {
     for (size_t i = 0; i < me.size(); ++i) {
       if (me.size() > you.size()) return -1;
       if (me[i] == '*') continue;
@@ -17,7 +18,7 @@ int CompareStrMojiTanni(const std::string& me, const std::string& you) {
 }
 
 int CompareDRC(const std::string& rule, const std::string& _target) {
-  return Guarded("CompareDRC(string rule, string _target)", 255, [&] {
+  return Guarded(errtext::CompareDRC, 255, [&] {
     if (rule.find('*') == std::string::npos) return rule == _target ? 0 : -1;
     std::string rest = _target;
     std::string segments = rule;
@@ -42,9 +43,8 @@ int CompareDRC(const std::string& rule, const std::string& _target) {
   });
 }
 
-// The same error text as CompareDRC, as the original showed it.
 int CompareDRCContain(const std::string& rule, const std::string& _target) {
-  return Guarded("CompareDRC(string rule, string _target)", 255, [&] {
+  return Guarded(errtext::CompareDRCContain, 255, [&] {
     std::string rest = rule;
     std::string alternative;
     while (SplitNext(&rest, &alternative, " ") != -1) {

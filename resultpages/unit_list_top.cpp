@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -51,9 +52,8 @@ const PathEndKind* FindPathEndKind(const std::string& token) {
 
 }  // namespace
 
-// The error text names cACycIII::judge, as the original showed it.
 void MakePathTermsIcons(cUnit* unit) {
-  Guarded("cACycIII::judge(string model)", [&] {
+  Guarded(errtext::MakePathTermsIcons, [&] {
     if (unit->GetData(kw::unitkey::TYPE) != kw::unittype::Pin) return;
     std::string terms = unit->GetData(kw::resultkey::R_TERMS);
     std::string linked = unit->GetData(kw::unitkey::Linked);
@@ -78,9 +78,8 @@ void MakePathTermsIconsAll(cUnitList* list) {
     MakePathTermsIcons(unit);
 }
 
-// The error text names OutTXT_AllResultList, as the original showed it.
 void OutTXT_ObjectListTop(cUnitList* UA, const std::string& path) {
-  Guarded("cPrjCtrl::OutTXT_AllResultList()", [&] {
+  Guarded(errtext::OutTXT_ObjectListTop, [&] {
     TraceLog("void OutTXT_ObjectListTop(cPrjData* pd)");
     cPageFile page_file(path);
     std::string br = HTML_Ret(true);

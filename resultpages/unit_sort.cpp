@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "textfiles/text_helpers.h"
@@ -15,10 +16,8 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-// The error texts of this file name SwapUnit and _Add_PathList2Object, as the original
-// showed them.
 std::vector<std::string> SplitKeyRuns(const std::string& key) {
-  return Guarded("SwapUnit(cULPart* me, cULPart* you)", std::vector<std::string>(), [&] {
+  return Guarded(errtext::SplitKeyRuns, std::vector<std::string>(), [&] {
     std::vector<std::string> runs;
     if (key.empty()) return runs;
     std::string run(1, key[0]);
@@ -64,7 +63,7 @@ bool Ascending(const SortKey& a, const SortKey& b) {
 // Bubble passes that exchange only pairs out of order give the one stable order; a stable
 // sort with the same comparison gives the same order without the quadratic cost.
 void SortUnitListByKey(cUnitList* list, const std::string& direction) {
-  Guarded("SwapUnit(cULPart* me, cULPart* you)", [&] {
+  Guarded(errtext::SortUnitListByKey, [&] {
     if (list->count <= 0) return;
     bool up = direction == "up";
     if (!up && direction != "down") return;
@@ -87,7 +86,7 @@ void SortUnitListByKey(cUnitList* list, const std::string& direction) {
 
 cUnitList* SelectRefUnitsByRType(cUnitList* list, const std::string& rtype) {
   return Guarded(
-      "void cPrjCtrl::_Add_PathList2Object(cObject* o)", [] { return new cUnitList(); },
+      errtext::SelectRefUnitsByRType, [] { return new cUnitList(); },
       [&] {
         cUnitList* selected = new cUnitList();
         for (cUnit* unit : *list) {

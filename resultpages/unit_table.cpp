@@ -1,5 +1,6 @@
 #include "resultpages/unit_table.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 #include "model/strings.h"
@@ -59,7 +60,7 @@ std::string Cell(const std::string& key, const std::string& value, const std::st
 
 std::string cTable::MakeTableDevice(cUnitList* list, const cUnit* rule, const std::string& location,
                                     const std::string& title, const std::string& spec) {
-  return Guarded("cTable::MakeTableDevice()", std::string("Error"), [&] {
+  return Guarded(errtext::cTable_MakeTableDevice, std::string("Error"), [&] {
     cJnColAll* cols = new cJnColAll();
     cJnTableUA::Make_Cols(cols, spec);
     std::string table = MakeTableTitle(title);
@@ -72,7 +73,7 @@ std::string cTable::MakeTableDevice(cUnitList* list, const cUnit* rule, const st
 }
 
 std::string cTable::MakeTableTitle(const std::string& title) {
-  return Guarded("cTable::MakeTableTitle()", std::string("Error"), [&] {
+  return Guarded(errtext::cTable_MakeTableTitle, std::string("Error"), [&] {
     TraceLog("MakeTableTitle()");
     if (title.empty()) return std::string();
     return kTitleOpen + title + kTitleClose;
@@ -80,7 +81,7 @@ std::string cTable::MakeTableTitle(const std::string& title) {
 }
 
 std::string cTable::MakeRowHeader(cJnColAll* cols) {
-  return Guarded("cTable::MakeRowHeader()", std::string("Error"), [&] {
+  return Guarded(errtext::cTable_MakeRowHeader, std::string("Error"), [&] {
     TraceLog("MakeRowHeader()");
     std::string header = "<table><tr style=\"background:#ccccff\">";
     for (cUnit* col : *cols)
@@ -91,14 +92,14 @@ std::string cTable::MakeRowHeader(cJnColAll* cols) {
 }
 
 std::string cTable::MakeRowFooter() {
-  return Guarded("cTable::MakeRowFooter()", std::string("Error"), [&] {
+  return Guarded(errtext::cTable_MakeRowFooter, std::string("Error"), [&] {
     TraceLog("MakeRowFooter()");
     return std::string("</table>");
   });
 }
 
 void cJnTableUA::Make_Cols(cJnColAll* cols, const std::string& spec) {
-  Guarded("void cJnTableUA::Make_Cols()", [&] {
+  Guarded(errtext::cJnTableUA_Make_Cols, [&] {
     TraceLog("void cJnTableUA::Make_Cols()");
     std::string rest = spec;
     std::string item;
@@ -116,7 +117,7 @@ void cJnTableUA::Make_Cols(cJnColAll* cols, const std::string& spec) {
 
 std::string MakeRowsAll(cUnitList* list, const cUnit* rule, cJnColAll* cols,
                         const std::string& location) {
-  return Guarded("MakeRowsAll()", std::string("Error"), [&] {
+  return Guarded(errtext::MakeRowsAll, std::string("Error"), [&] {
     std::string rows;
     for (cUnit* unit : *list) {
       if (rule != nullptr && MatchUnitRule(rule, unit) != 0) continue;
@@ -127,7 +128,7 @@ std::string MakeRowsAll(cUnitList* list, const cUnit* rule, cJnColAll* cols,
 }
 
 std::string _MakeRow(cJnColAll* call, const cUnit* u, const std::string& location) {
-  return Guarded("_MakeRow(cJnColAll* call, cUnit* u)", std::string("Error"), [&] {
+  return Guarded(errtext::MakeRow, std::string("Error"), [&] {
     std::string row =
         u->GetData(kw::resultkey::R_JUDGE) == kw::judge::NG ? "<tr class=\"ROW_NG\">" : "<tr>";
     for (cUnit* col : *call) {
@@ -139,15 +140,13 @@ std::string _MakeRow(cJnColAll* call, const cUnit* u, const std::string& locatio
   });
 }
 
-// The error text names JnFileCopyReadWrite, as the original showed it.
 std::string HTML_Link(const std::string& text, const std::string& title,
                       const std::string& address) {
-  return Guarded("int JnFileCopyReadWrite(string orgfpath, string newfpath)", std::string(), [&] {
+  return Guarded(errtext::HTML_Link, std::string(), [&] {
     return "<A Href=" + address + " Title=\"" + title + "\">" + text + "</A>";
   });
 }
 
 std::string HTML_Img(const std::string& path) {
-  return Guarded("int JnFileCopyReadWrite(string orgfpath, string newfpath)", std::string(),
-                 [&] { return "<img src = \"" + path + "\">"; });
+  return Guarded(errtext::HTML_Img, std::string(), [&] { return "<img src = \"" + path + "\">"; });
 }

@@ -1,13 +1,13 @@
 #include "textfiles/text_helpers.h"
 
-
+#include "model/error_texts.h"
 #include "model/guard.h"
-#include "platform/error_box.h"
 #include "model/strings.h"
+#include "platform/error_box.h"
 #include "platform/text_file.h"
 
 bool result_file_clear(const std::string& fn) {
-  return Guarded("result_file_clear(string fn)", false, [&] { return platform::TruncateFile(fn); });
+  return Guarded(errtext::result_file_clear, false, [&] { return platform::TruncateFile(fn); });
 }
 
 // No handler of its own: a failure here is left to the caller's.
@@ -20,7 +20,7 @@ void ReportUnwritableFile(const std::string& path) {
 }
 
 std::string Replace(std::string TargetStr, const std::string& OlrStr, const std::string& NewStr) {
-  return Guarded("Replace(string TargetStr, string OlrStr, string NewStr)", std::string(), [&] {
+  return Guarded(errtext::Replace, std::string(), [&] {
     if (OlrStr.empty()) return TargetStr;
     size_t pos = TargetStr.find(OlrStr);
     if (pos == std::string::npos) return TargetStr;
@@ -39,21 +39,21 @@ std::string Replace(std::string TargetStr, const std::string& OlrStr, const std:
 }
 
 std::string TrimLeft(std::string _target) {
-  return Guarded("TrimLeft(string _target)", std::string(), [&] {
+  return Guarded(errtext::TrimLeft, std::string(), [&] {
     size_t start = _target.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : _target.substr(start);
   });
 }
 
 std::string TrimRight(std::string _target) {
-  return Guarded("TrimRight(string _target)", std::string(), [&] {
+  return Guarded(errtext::TrimRight, std::string(), [&] {
     size_t stop = _target.find_last_not_of(' ');
     return stop == std::string::npos ? std::string() : _target.substr(0, stop + 1);
   });
 }
 
 int String2Int(const std::string& buf) {
-  return Guarded("String2Int(string buf)", 255, [&] {
+  return Guarded(errtext::String2Int, 255, [&] {
     int number = 0;
     return ReadStreamInt(buf, number) ? number : 0;
   });

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/key_index.h"
 #include "model/keywords.h"
@@ -11,9 +12,6 @@
 #include "model/unit_sections.h"
 
 namespace {
-
-// The write helpers of the connection and path sections report under this text.
-constexpr const char* kOtherFileSignature = "cOtherFile::_MakePrjParam(string v)";
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void AppendKeyItem(std::string& out, const std::string& tag, const char* line_ki
 }  // namespace
 
 std::string cCon2File::Text(cConList* list, const std::string& tag) {
-  return Guarded("cCon2File::Text(cUnit *u)", std::string(), [&] {
+  return Guarded(errtext::cCon2File_Text, std::string(), [&] {
     std::string out;
     for (cCon* c : *list) {
       if (c->keyA.empty()) continue;
@@ -62,12 +60,12 @@ bool cCon2File::Save(cConList* list, const std::string& tag, const std::string& 
 
 // No handler of its own: what it raises is reported by the controller's save.
 bool cCon2File::Save(cConList* list, const std::string& tag, platform::TextOutput& output) {
-  return SaveRendered(output, kOtherFileSignature, [&] { return Text(list, tag); });
+  return SaveRendered(output, errtext::cCon2File_Save, [&] { return Text(list, tag); });
 }
 
 cCon* _1Gyo2Con(const std::string& text) {
   return Guarded(
-      kOtherFileSignature, [] { return new cCon; },
+      errtext::_1Gyo2Con, [] { return new cCon; },
       [&] {
         cCon* con = new cCon;
         ForEachItem(text, [&](const SectionItem& item) {
@@ -89,7 +87,7 @@ cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
 
 cConList* cCon2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
-      "cCon2File::Text(cUnit *u)", [] { return new cConList; },
+      errtext::cCon2File_Load, [] { return new cConList; },
       [&] {
         SectionReader reader(file, tag);
         if (!SectionOpened(reader, "cCon2File")) return new cConList;
@@ -106,7 +104,7 @@ cConList* cCon2File::Load(const std::string& tag, const platform::InputFile& fil
 }
 
 std::string cPath2File::_text(cUnit* u) {
-  return Guarded("cPath2File::_text(cUnit *u)", std::string(), [&] {
+  return Guarded(errtext::cPath2File_text, std::string(), [&] {
     std::string out;
     AppendKeyItem(out, kw::section::PL, "path", kw::item::PLKEY, u->GetData(kw::unitkey::KEY));
     return out;
@@ -114,7 +112,7 @@ std::string cPath2File::_text(cUnit* u) {
 }
 
 std::string cPath2File::Text(cULList* ull, const std::string& tag) {
-  return Guarded("cPath2File::Text(cULList *ull)", std::string(), [&] {
+  return Guarded(errtext::cPath2File_Text, std::string(), [&] {
     std::string out;
     for (cUnitList* path : *ull) {
       out += tag;
@@ -133,21 +131,21 @@ bool cPath2File::Save(cULList* ull, const std::string& tag, const std::string& p
 }
 
 bool cPath2File::Save(cULList* ull, const std::string& tag, platform::TextOutput& output) {
-  return Guarded("cPath2File::Text(cULList *ull)", false, [&] {
-    return SaveRendered(output, kOtherFileSignature, [&] { return Text(ull, tag); });
+  return Guarded(errtext::cPath2File_Save, false, [&] {
+    return SaveRendered(output, errtext::cPath2File_Save_Write, [&] { return Text(ull, tag); });
   });
 }
 
 cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::string& path) {
   return Guarded(
-      "cCon2File::Text(cUnit *u)", [] { return new cULList; },
+      errtext::cPath2File_Load_Path, [] { return new cULList; },
       [&] { return Load(KeyIndex(UA), tag, platform::InputFile(path)); });
 }
 
 cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag,
                           const platform::InputFile& file) {
   return Guarded(
-      "cCon2File::Text(cUnit *u)", [] { return new cULList; },
+      errtext::cPath2File_Load_File, [] { return new cULList; },
       [&] {
         SectionReader reader(file, tag);
         if (!SectionOpened(reader, "cPath2File")) return new cULList;
@@ -173,7 +171,7 @@ cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag,
 }
 
 std::string cULL2File::Text(cUnit* u, int ul_num, int unit_num, const std::string& tag) {
-  return Guarded("cULL2File::Text(cUnit *u, int ul_num, int unit_num)", std::string(), [&] {
+  return Guarded(errtext::cULL2File_Text_Unit, std::string(), [&] {
     std::string out;
     AppendUnitRecord(out, u,
                      tag + kw::item::UnitNumber + ":" + Int2String(unit_num) + "," +
@@ -183,7 +181,7 @@ std::string cULL2File::Text(cUnit* u, int ul_num, int unit_num, const std::strin
 }
 
 std::string cULL2File::Text(cULList* ull, const std::string& tag) {
-  return Guarded("cULL2File::Text(cULList *ull)", std::string(), [&] {
+  return Guarded(errtext::cULL2File_Text_ULList, std::string(), [&] {
     std::string out;
     int rule_number = 0;
     int unit_number = 0;  // one running count over the whole section
@@ -203,9 +201,9 @@ bool cULL2File::Save(cULList* ull, const std::string& tag, const std::string& pa
 }
 
 bool cULL2File::Save(cULList* ull, const std::string& tag, platform::TextOutput& output) {
-  constexpr const char* kSignature = "cCon2File::Text(cUnit *u)";
-  return Guarded(kSignature, false,
-                 [&] { return SaveRendered(output, kSignature, [&] { return Text(ull, tag); }); });
+  return Guarded(errtext::cULL2File_Save, false, [&] {
+    return SaveRendered(output, errtext::cULL2File_Save, [&] { return Text(ull, tag); });
+  });
 }
 
 // The file is read once for all sections, so the check looks at that one read rather than
@@ -225,7 +223,7 @@ cULList* cULL2File::Load(const std::string& tag, const std::string& path) {
 // "cULL2File失敗" when only that open failed; with one read there is no second open to fail.
 cULList* cULL2File::Load(const std::string& tag, const platform::InputFile& file) {
   return Guarded(
-      "cCon2File::Text(cUnit *u)", [] { return new cULList; },
+      errtext::cULL2File_Load, [] { return new cULList; },
       [&] {
         cULList* result = new cULList;
         OpenInFile(file);

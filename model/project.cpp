@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/key_index.h"
 #include "model/keywords.h"
@@ -20,8 +21,6 @@
 #include "platform/text_file.h"
 
 namespace {
-
-constexpr const char* kLoadSaveSignature = "cPrjCtrl::Load_SysLibIndex()";
 
 // The paths of a path list by the two units at one of their ends, so that attaching paths
 // costs no walk of the whole list per pin. For a path A, B, ..., Y, Z the entry (A, B) holds
@@ -212,7 +211,7 @@ bool cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
     platform::ShowErrorBox("cannot read " + path + ": " + std::strerror(file.Error()) + "\n");
     return false;
   }
-  Guarded(kLoadSaveSignature, [&] {
+  Guarded(errtext::cPrjCtrl_LoadPrjFile, [&] {
     // Each reader's result is new and seen by nothing else: its elements are moved into the
     // root, which is what adding copies of them would give.
     PrjParam->AddRange(cUnit2File::Load(kw::section::PP, file));
@@ -240,7 +239,7 @@ bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
     thrown = true;
     return false;
   };
-  bool saved = Guarded(kLoadSaveSignature, after_exception, [&] {
+  bool saved = Guarded(errtext::cPrjCtrl_SavePrjFile, after_exception, [&] {
     // Written beside the target, through one open, and moved over it at the end, so that a
     // save that fails part way leaves the earlier file as it was.
     platform::FileReplacement replacement(path);
@@ -255,7 +254,7 @@ bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
                    cUL2File::Save(AllResultList, kw::section::ARL, output);
     return written && replacement.Commit();
   });
-  if (!saved && !thrown) ReportFailure(kLoadSaveSignature);
+  if (!saved && !thrown) ReportFailure(errtext::cPrjCtrl_SavePrjFile);
   return saved;
 }
 
@@ -264,15 +263,15 @@ bool ClearPrjFile(const std::string& path) {
 }
 
 bool ClearPrjFile(platform::TextOutput& output) {
-  return Guarded("cUnit2File::Text(cUnit *u)", false, [&] { return output.Write("\n"); });
+  return Guarded(errtext::ClearPrjFile, false, [&] { return output.Write("\n"); });
 }
 
 void LinkCA2UA(cUnitList* UA, cConList* CA) {
-  Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] { LinkCA2UA(KeyIndex(UA), CA); });
+  Guarded(errtext::LinkCA2UA_UnitList, [&] { LinkCA2UA(KeyIndex(UA), CA); });
 }
 
 void LinkCA2UA(const KeyIndex& keys, cConList* CA) {
-  Guarded("ULStr_SimpleSymbolHTML(cUnit* me, string mode)", [&] {
+  Guarded(errtext::LinkCA2UA_KeyIndex, [&] {
     // The keys of a connection some places ahead are prefetched, so that the index's cache
     // misses overlap rather than follow each other.
     constexpr int kAhead = 8;
@@ -295,7 +294,7 @@ void LinkCA2UA(const KeyIndex& keys, cConList* CA) {
 
 cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
   return Guarded(
-      "cPrjCtrl::Make_ObjectList", [] { return new cObjectList; },
+      errtext::cPrjCtrl_Make_ObjectList, [] { return new cObjectList; },
       [&] {
         TraceLog("Make_ObjectList");
         // The units of each part by "DEVKEY", and the far ends of each unit's connections, both
@@ -342,14 +341,14 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
 }
 
 void cPathList2Object::_Add_PathList2Object(cObject* o, cULList* PathList) {
-  Guarded("cPathList2Object::_Add_PathList2Object", [&] { AttachPaths(o, PathEnds(PathList)); });
+  Guarded(errtext::cPathList2Object_Add_PathList2Object, [&] { AttachPaths(o, PathEnds(PathList)); });
 }
 
 void cPL2OL::_link(cObjectList* ObjectList, cULList* PathList) {
-  Guarded("cPL2OL::_link", [&] {
+  Guarded(errtext::cPL2OL_link, [&] {
     TraceLog(std::string(55, '-') + " PathListをObjectListに添付");
     PathEnds ends(PathList);
     for (cObject* o : *ObjectList)
-      Guarded("cPathList2Object::_Add_PathList2Object", [&] { AttachPaths(o, ends); });
+      Guarded(errtext::cPL2OL_link_Object, [&] { AttachPaths(o, ends); });
   });
 }

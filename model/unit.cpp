@@ -1,10 +1,11 @@
 #include "model/unit.h"
 
+#include "model/error_texts.h"
 #include "model/guard.h"
 #include "model/keywords.h"
 
 cInfo::cInfo(const std::string& act, const std::string& cat, const std::string& val) {
-  Guarded("cInfo::cInfo", [&] {
+  Guarded(errtext::cInfo_cInfo, [&] {
     this->act = act;
     this->cat = cat;
     this->val = val;
@@ -33,7 +34,7 @@ const cInfo* cUnit::Find(const std::string& cat) const {
 }
 
 void cUnit::SetData(const std::string& cat, const std::string& val) {
-  Guarded("void cUnit::SetData(string cat, string val)", [&] {
+  Guarded(errtext::cUnit_SetData, [&] {
     if (cInfo* hit = const_cast<cInfo*>(Find(cat))) {
       hit->val = val;
       return;
@@ -43,7 +44,7 @@ void cUnit::SetData(const std::string& cat, const std::string& val) {
 }
 
 void cUnit::SetActData(const std::string& cat, const std::string& act) {
-  Guarded("void cUnit::SetActData(string cat, string act)", [&] {
+  Guarded(errtext::cUnit_SetActData, [&] {
     if (cInfo* hit = const_cast<cInfo*>(Find(cat))) {
       hit->act = act;
       return;
@@ -55,7 +56,7 @@ void cUnit::SetActData(const std::string& cat, const std::string& act) {
 // A datum that SetData appends is found again by SetActData and given the act: in the one
 // search, it is appended with both.
 void cUnit::SetDatum(const std::string& cat, const std::string& val, const std::string& act) {
-  Guarded("void cUnit::SetData(string cat, string val)", [&] {
+  Guarded(errtext::cUnit_SetDatum, [&] {
     if (cInfo* hit = const_cast<cInfo*>(Find(cat))) {
       hit->val = val;
       hit->act = act;
@@ -66,7 +67,7 @@ void cUnit::SetDatum(const std::string& cat, const std::string& val, const std::
 }
 
 std::string cUnit::GetData(const std::string& cat) const {
-  return Guarded("string cUnit::GetData(string cat)", std::string(), [&] {
+  return Guarded(errtext::cUnit_GetData, std::string(), [&] {
     const cInfo* hit = Find(cat);
     return hit != nullptr ? hit->val : std::string(kw::missing::NotHit);
   });
@@ -78,14 +79,14 @@ std::string_view cUnit::DataText(const std::string& cat) const {
 }
 
 std::string cUnit::GetActData(const std::string& cat) const {
-  return Guarded("string cUnit::GetActData(string cat)", std::string(), [&] {
+  return Guarded(errtext::cUnit_GetActData, std::string(), [&] {
     const cInfo* hit = Find(cat);
     return hit != nullptr ? hit->act : std::string(kw::missing::NotHit);
   });
 }
 
 void cUnit::AddRange(cUnit* u) {
-  Guarded("void cUnit::AddRange(cUnit* u)", [&] {
+  Guarded(errtext::cUnit_AddRange, [&] {
     for (const cInfo* info = u->first->next; info != nullptr; info = info->next) {
       SetData(info->cat, info->val);
       SetActData(info->cat, info->act);
@@ -122,7 +123,7 @@ cUnitList::cUnitList(cUnitList* prev) : prev(prev) {
 }
 
 void cUnitList::Add(cUnit* u) {
-  Guarded("void cUnitList::Add(cUnit* u)", [&] {
+  Guarded(errtext::cUnitList_Add, [&] {
     AppendNode(this, new cULPart(u != nullptr ? u : new cUnit));
   });
 }
@@ -134,7 +135,7 @@ void cUnitList::AddRange(cUnitList* p) {
 
 cUnit* cUnitList::SearchUnit(const std::string& cat, const std::string& val) {
   return Guarded(
-      "cUnit* cUnitList::SearchUnit(string cat, string val)", [] { return new cUnit; },
+      errtext::cUnitList_SearchUnit, [] { return new cUnit; },
       [&] {
         for (cUnit* u : *this)
           if (u->GetData(cat) == val) return u;
@@ -149,7 +150,7 @@ cULList::cULList() {
 }
 
 void cULList::Add(cUnitList* p) {
-  Guarded("void cULList::Add(cUnitList* p)", [&] {
+  Guarded(errtext::cULList_Add, [&] {
     cUnitList* copy = new cUnitList(last);
     copy->AddRange(p);
     copy->name = p->name;
@@ -164,7 +165,7 @@ void cULList::AddRange(cULList* p) {
 
 cUnitList* CopyUAOrderReplace(cUnitList* ua) {
   return Guarded(
-      "cUnitList* CopyUAOrderReplace(cUnitList* ua)", [] { return new cUnitList; },
+      errtext::CopyUAOrderReplace, [] { return new cUnitList; },
       [&] {
         cUnitList* reversed = new cUnitList;
         for (cULPart* node = ua->last; node != ua->first; node = node->prev)

@@ -22,8 +22,8 @@ class NullBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// The blocks allocated while an arena lives: an open-addressing set of pointers that allocates
-// with malloc, so that recording a block never allocates through operator new again.
+// The blocks allocated while a RecordedAllocations lives: an open-addressing set of pointers
+// that allocates with malloc, so that recording a block never allocates through operator new again.
 class BlockSet {
  public:
   void Insert(void* block) {
@@ -135,7 +135,7 @@ void MakeScratch() {
 
 }  // namespace
 
-// Set up before any arena records, so that nothing here is given back with a model.
+// Set up before anything is recorded, so that nothing here is given back with a model.
 void Prepare() {
   static NullBuffer nowhere;
   std::cout.rdbuf(&nowhere);
@@ -149,18 +149,18 @@ const std::string& ScratchDir() {
   return scratch_dir;
 }
 
-ModelArena::ModelArena() {
+RecordedAllocations::RecordedAllocations() {
   recording = true;
 }
 
-ModelArena::~ModelArena() {
+RecordedAllocations::~RecordedAllocations() {
   recording = false;
   blocks.FreeAll();
 }
 
 }  // namespace fuzz
 
-// Every allocation of the target goes through here, so that a ModelArena can record it.
+// Every allocation of the target goes through here, so that it can be recorded.
 void* operator new(size_t size) {
   return fuzz::Allocate(size);
 }

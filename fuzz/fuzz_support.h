@@ -17,16 +17,16 @@ void Prepare();
 const std::string& ScratchDir();
 
 // The model is never freed, by design: a tool builds it once and the process ends. A fuzz
-// target builds one per input, so every allocation made while a ModelArena lives is recorded
-// and whatever is still allocated when it ends is given back, without destructors. Declare it
-// before anything that must outlive it is destroyed (that is, first in the target's body).
+// target builds one per input, so every allocation made while a RecordedAllocations lives is
+// recorded, and whatever is still allocated when it ends is given back, without destructors.
+// Declare it before anything that must outlive it is destroyed (first in the target's body).
 // Memory stays with the sanitizer's allocator, so use after the end is still reported.
-class ModelArena {
+class RecordedAllocations {
  public:
-  ModelArena();
-  ~ModelArena();
-  ModelArena(const ModelArena&) = delete;
-  ModelArena& operator=(const ModelArena&) = delete;
+  RecordedAllocations();
+  ~RecordedAllocations();
+  RecordedAllocations(const RecordedAllocations&) = delete;
+  RecordedAllocations& operator=(const RecordedAllocations&) = delete;
 };
 
 }  // namespace fuzz

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::ModelArena arena;
+  fuzz::RecordedAllocations allocations;
   std::string broken =
       fuzz::CORVANE_FUZZ_CHECK(std::string(reinterpret_cast<const char*>(data), size));
   if (!broken.empty()) {

@@ -15,7 +15,8 @@ read -r -a targets <<<"${FUZZ_TARGETS:-data_file unit_table rule_filter unit_sor
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz
 
-# The arena of the targets gives every model back after its input, so a leak report is real.
+# Each target records the allocations of one input and frees what is left of them after it
+# (fuzz/fuzz_support.h), so a leak report is real.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

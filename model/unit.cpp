@@ -96,10 +96,7 @@ void cUnit::AddRange(cUnit* u) {
 
 void cUnit::AddInfo(cInfo* node) {
   if (node == nullptr) return;
-  node->prev = last;
-  last->next = node;
-  ++count;
-  last = node;
+  AppendNode(this, node);
   if (index_ != nullptr) {
     index_->emplace(node->cat, node);
   } else if (count >= kIndexedFrom) {

@@ -40,17 +40,10 @@ extern "C" ssize_t write(int descriptor, const void* data, size_t size) {
 namespace {
 
 using testing_support::Crlf;
+using testing_support::NamesIn;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-
-std::vector<std::string> NamesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // ---- A whole text in one write ----
 

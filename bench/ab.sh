@@ -3,8 +3,9 @@
 # builds take turns run by run (A first in odd rounds, B first in even ones), each run right
 # after a fresh `cp` of the data file, so that what the shared machine does meanwhile hits
 # both alike. Prints, per tool, the median CPU seconds (user + system, from GNU time) of each
-# build over the rounds, their ratio B/A, the peak memory of each, and whether the two builds'
-# outputs (data file and pages) are the same bytes.
+# build over the rounds and their ratio B/A, the same of the fastest run of each (what the
+# tool costs when the host's memory does not slow it down), the peak memory of each, and
+# whether the two builds' outputs (data file and pages) are the same bytes.
 #
 #   bench/ab.sh BIN_A BIN_B [parts] [pins] [rounds]   defaults: 10000 parts, 8 pins, 9 rounds
 #   BIN_A, BIN_B: directories holding the built tools (build/bin of each tree); the board is
@@ -37,7 +38,7 @@ done
 
 mapfile -t tool_lines < <(grep -E '^[^#[:space:]]' tools/tools.txt)
 echo "board: $parts parts x $pins pins, $(($(stat -c %s "$work/board/board.dat") / 1000000)) MB; $rounds rounds; load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '| tool | s A | s B | B/A | peak MB A | peak MB B | same output |\n|---|---:|---:|---:|---:|---:|---|\n'
+printf '| tool | s A | s B | B/A | fastest s A | fastest s B | B/A | peak MB A | peak MB B | same output |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n'
 for line in "${tool_lines[@]}"; do
   read -r tool _ _ operands <<<"$line"
   read -r -a operands <<<"$operands"
@@ -59,10 +60,12 @@ import statistics, sys
 tool, a, b, same = sys.argv[1:]
 def read(path):
     rows = [line.split() for line in open(path) if line.strip() and line[0].isdigit()]
-    return (statistics.median(float(u) + float(s) for u, s, _ in rows),
+    seconds = [float(u) + float(s) for u, s, _ in rows]
+    return (statistics.median(seconds), min(seconds),
             statistics.median(int(m) for _, _, m in rows) / 1024)
-sa, ma = read(a)
-sb, mb = read(b)
-print(f"| {tool} | {sa:.3f} | {sb:.3f} | {sb / sa:.2f} | {ma:.0f} | {mb:.0f} | {same} |")
+sa, fa, ma = read(a)
+sb, fb, mb = read(b)
+print(f"| {tool} | {sa:.3f} | {sb:.3f} | {sb / sa:.2f} | {fa:.3f} | {fb:.3f} | {fb / fa:.2f} "
+      f"| {ma:.0f} | {mb:.0f} | {same} |")
 PY
 done

@@ -33,8 +33,8 @@ if [ "$clock" != cpu ] && [ "$clock" != wall ]; then
   exit 2
 fi
 
-scripts/install_packages.sh cmake ninja-build g++ pkg-config libsqlite3-dev hyperfine time \
-  python3 >&2
+scripts/install_packages.sh cmake ninja-build g++ pkg-config libsqlite3-dev libboost1.81-dev \
+  hyperfine time python3 >&2
 
 mapfile -t tool_lines < <(grep -E '^[^#[:space:]]' tools/tools.txt)
 mapfile -t tools < <(printf '%s\n' "${tool_lines[@]}" | awk '{ print $1 }')

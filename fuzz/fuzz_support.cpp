@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <streambuf>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "platform/error_box.h"
 
@@ -22,81 +25,40 @@ class NullBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// The blocks allocated while a RecordedAllocations lives: an open-addressing set of pointers
-// that allocates with malloc, so that recording a block never allocates through operator new again.
-class BlockSet {
- public:
-  void Insert(void* block) {
-    if ((count_ + 1) * 2 > capacity_) Grow();
-    size_t i = Slot(block);
-    while (slots_[i] != nullptr)
-      i = (i + 1) & (capacity_ - 1);
-    slots_[i] = block;
-    ++count_;
+// Gives memory from malloc, so that recording a block never allocates through operator new
+// again.
+template <typename T>
+struct MallocAllocator {
+  using value_type = T;
+  MallocAllocator() = default;
+  template <typename U>
+  MallocAllocator(const MallocAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* room = std::malloc(n * sizeof(T));
+    if (room == nullptr) std::abort();
+    return static_cast<T*>(room);
   }
-
-  // Removes the block when it is recorded (linear probing, backward-shift deletion).
-  void Erase(void* block) {
-    if (count_ == 0) return;
-    size_t i = Slot(block);
-    while (slots_[i] != block) {
-      if (slots_[i] == nullptr) return;
-      i = (i + 1) & (capacity_ - 1);
-    }
-    slots_[i] = nullptr;
-    --count_;
-    for (size_t j = (i + 1) & (capacity_ - 1); slots_[j] != nullptr;
-         j = (j + 1) & (capacity_ - 1)) {
-      size_t home = Slot(slots_[j]);
-      // The entry at j may move into the hole at i when its home is not in (i, j].
-      bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
-      if (stays) continue;
-      slots_[i] = slots_[j];
-      slots_[j] = nullptr;
-      i = j;
-    }
+  void deallocate(T* room, size_t) { std::free(room); }
+  template <typename U>
+  bool operator==(const MallocAllocator<U>&) const {
+    return true;
   }
-
-  // Frees every recorded block and empties the set.
-  void FreeAll() {
-    for (size_t i = 0; i < capacity_; ++i) {
-      if (slots_[i] != nullptr) std::free(slots_[i]);
-      slots_[i] = nullptr;
-    }
-    count_ = 0;
+  template <typename U>
+  bool operator!=(const MallocAllocator<U>&) const {
+    return false;
   }
-
- private:
-  size_t Slot(void* block) const {
-    uintptr_t bits = reinterpret_cast<uintptr_t>(block);
-    bits ^= bits >> 17;
-    bits *= 0x9E3779B97F4A7C15ull;
-    return (bits >> 20) & (capacity_ - 1);
-  }
-
-  void Grow() {
-    void** old = slots_;
-    size_t old_capacity = capacity_;
-    capacity_ = capacity_ == 0 ? 1024 : capacity_ * 2;
-    slots_ = static_cast<void**>(std::calloc(capacity_, sizeof(void*)));
-    if (slots_ == nullptr) std::abort();
-    count_ = 0;
-    for (size_t i = 0; i < old_capacity; ++i)
-      if (old[i] != nullptr) Insert(old[i]);
-    std::free(old);
-  }
-
-  void** slots_ = nullptr;
-  size_t capacity_ = 0;
-  size_t count_ = 0;
 };
+
+// The blocks allocated while a RecordedAllocations lives.
+using BlockSet =
+    boost::unordered_flat_set<void*, boost::hash<void*>, std::equal_to<void*>, MallocAllocator<void*>>;
 
 BlockSet blocks;
 bool recording = false;
 
 void* AllocateOrNull(size_t size) noexcept {
   void* block = std::malloc(size == 0 ? 1 : size);
-  if (block != nullptr && recording) blocks.Insert(block);
+  if (block != nullptr && recording) blocks.insert(block);
   return block;
 }
 
@@ -108,7 +70,7 @@ void* Allocate(size_t size) {
 
 void Release(void* block) {
   if (block == nullptr) return;
-  if (recording) blocks.Erase(block);
+  if (recording) blocks.erase(block);
   std::free(block);
 }
 
@@ -155,7 +117,9 @@ RecordedAllocations::RecordedAllocations() {
 
 RecordedAllocations::~RecordedAllocations() {
   recording = false;
-  blocks.FreeAll();
+  for (void* block : blocks)
+    std::free(block);
+  blocks.clear();
 }
 
 }  // namespace fuzz

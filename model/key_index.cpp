@@ -1,64 +1,34 @@
 #include "model/key_index.h"
 
-#include <cstring>
-#include <functional>
+#include <string>
 
 #include "model/keywords.h"
 
-bool KeyIndex::Holds(const Slot& slot, uint64_t hash, std::string_view key) {
-  if (slot.hash != hash) return false;
-  if (slot.size == kLongKey) return slot.unit->DataText(kw::unitkey::KEY) == key;
-  return slot.size == key.size() && std::memcmp(slot.text, key.data(), key.size()) == 0;
-}
-
 KeyIndex::KeyIndex(cUnitList* list) {
-  size_t capacity = 16;
-  while (capacity < 2 * static_cast<size_t>(list->count))
-    capacity *= 2;
-  slots_.resize(capacity);
-  mask_ = capacity - 1;
+  first_.reserve(static_cast<size_t>(list->count));
   for (cUnit* u : *list) {
-    std::string_view key = u->DataText(kw::unitkey::KEY);
-    uint64_t hash = std::hash<std::string_view>()(key);
-    size_t i = hash & mask_;
-    while (slots_[i].unit != nullptr && !Holds(slots_[i], hash, key))
-      i = (i + 1) & mask_;
-    Slot& slot = slots_[i];
-    if (slot.unit != nullptr) continue;  // the first unit keeps a key
-    slot.hash = hash;
-    slot.unit = u;
-    slot.null_type = u->GetData(kw::unitkey::TYPE) == kw::nulltype::Null;
-    if (key.size() <= kInlineKey) {
-      slot.size = static_cast<uint8_t>(key.size());
-      std::memcpy(slot.text, key.data(), key.size());
-    } else {
-      slot.size = kLongKey;
-    }
+    // The key is copied: a short one then lies in the entry, and a hit reads no unit.
+    auto [entry, is_new] = first_.try_emplace(std::string(u->DataText(kw::unitkey::KEY)));
+    if (is_new) entry->second = {u, u->DataText(kw::unitkey::TYPE) == kw::nulltype::Null};
   }
 }
 
-const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
-  uint64_t hash = std::hash<std::string_view>()(key);
-  for (size_t i = hash & mask_; slots_[i].unit != nullptr; i = (i + 1) & mask_)
-    if (Holds(slots_[i], hash, key)) return &slots_[i];
-  return nullptr;
-}
-
-void KeyIndex::Prefetch(std::string_view key) const {
-  __builtin_prefetch(&slots_[std::hash<std::string_view>()(key) & mask_]);
+const KeyIndex::Entry* KeyIndex::EntryOf(std::string_view key) const {
+  auto hit = first_.find(key);
+  return hit != first_.end() ? &hit->second : nullptr;
 }
 
 cUnit* KeyIndex::Find(std::string_view key) const {
-  const Slot* slot = SlotOf(key);
-  return slot != nullptr ? slot->unit : nullptr;
+  const Entry* entry = EntryOf(key);
+  return entry != nullptr ? entry->unit : nullptr;
 }
 
 cUnit* KeyIndex::FindTyped(std::string_view key) const {
-  const Slot* slot = SlotOf(key);
-  return slot != nullptr && !slot->null_type ? slot->unit : nullptr;
+  const Entry* entry = EntryOf(key);
+  return entry != nullptr && !entry->null_type ? entry->unit : nullptr;
 }
 
-cUnit* KeyIndex::SearchUnit(const std::string& key) const {
+cUnit* KeyIndex::SearchUnit(std::string_view key) const {
   if (cUnit* u = Find(key)) return u;
   cUnit* miss = new cUnit;
   miss->SetData(kw::unitkey::TYPE, kw::nulltype::Null);

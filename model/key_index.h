@@ -6,17 +6,15 @@
 #ifndef CORVANE_MODEL_KEY_INDEX_H
 #define CORVANE_MODEL_KEY_INDEX_H
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "model/flat_map.h"
 #include "model/unit.h"
 
 class KeyIndex {
  public:
-  // Indexes the units of `list` as they are now. The index reads their "KEY" texts where the
-  // units hold them: it is valid only while no unit of the list changes.
+  // Indexes the units of `list` as they are now; later changes to the units are not seen.
   explicit KeyIndex(cUnitList* list);
 
   // The first unit whose "KEY" datum equals `key`, or null.
@@ -25,29 +23,16 @@ class KeyIndex {
   // such a unit. The index knows the type, so the unit's data need not be read again.
   cUnit* FindTyped(std::string_view key) const;
   // Find, or on a miss what SearchUnit gives: a new unit with "TYPE" = "NULL" in no list.
-  cUnit* SearchUnit(const std::string& key) const;
-  // Starts loading the slot where a lookup of `key` begins, for a caller that knows its next
-  // keys: on a large board each lookup is a cache miss, and misses started early overlap.
-  void Prefetch(std::string_view key) const;
+  cUnit* SearchUnit(std::string_view key) const;
 
  private:
-  // An open-addressed table whose slots hold short keys themselves: a lookup of a large
-  // board's key touches one slot, where a node-based map would chase a bucket, a node and the
-  // key's text in the unit.
-  static constexpr size_t kInlineKey = 14;
-  struct Slot {
-    uint64_t hash = 0;
-    cUnit* unit = nullptr;  // null: the slot is free
-    uint8_t size = 0;       // of the key, or kLongKey: the unit's own "KEY" text is compared
-    char text[kInlineKey] = {};
-    bool null_type = false;  // the unit's "TYPE" is "NULL"
+  struct Entry {
+    cUnit* unit;
+    bool null_type;  // the unit's "TYPE" is "NULL"
   };
-  static constexpr uint8_t kLongKey = 0xff;
+  const Entry* EntryOf(std::string_view key) const;
 
-  static bool Holds(const Slot& slot, uint64_t hash, std::string_view key);
-  const Slot* SlotOf(std::string_view key) const;
-  std::vector<Slot> slots_;
-  size_t mask_ = 0;
+  FlatMap<std::string, Entry> first_;
 };
 
 #endif

@@ -152,11 +152,6 @@ cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag,
         cULList* result = new cULList;
         std::string_view rest;
         while (reader.NextLine(rest)) {
-          // A first pass over the line starts the index lookups of its keys, so that their
-          // cache misses overlap.
-          ForEachItem(rest, [&](const SectionItem& item) {
-            if (item.key == kw::item::PLKEY) keys.Prefetch(item.value);
-          });
           cUnitList* units = new cUnitList;
           ForEachItem(rest, [&](const SectionItem& item) {
             if (item.key != kw::item::PLKEY) return;

@@ -1,8 +1,13 @@
 #include "model/unit.h"
 
 #include "model/error_texts.h"
+#include "model/flat_map.h"
 #include "model/guard.h"
 #include "model/keywords.h"
+
+struct cUnit::DataIndex {
+  FlatMap<std::string, cInfo*> first;
+};
 
 cInfo::cInfo(const std::string& act, const std::string& cat, const std::string& val) {
   Guarded(errtext::cInfo_cInfo, [&] {
@@ -18,15 +23,16 @@ cUnit::cUnit() {
 
 namespace {
 
-// Units of the design hold a dozen data; only a unit beyond this gets an index.
+// Units of the design hold a dozen data; only a unit beyond this gets an index. (An index in
+// every unit made the lookups of a large board's load take half as long again.)
 constexpr int kIndexedFrom = 32;
 
 }  // namespace
 
 const cInfo* cUnit::Find(const std::string& cat) const {
   if (index_ != nullptr) {
-    auto hit = index_->find(cat);
-    return hit != index_->end() ? hit->second : nullptr;
+    auto hit = index_->first.find(cat);
+    return hit != index_->first.end() ? hit->second : nullptr;
   }
   for (const cInfo* info = first->next; info != nullptr; info = info->next)
     if (info->cat == cat) return info;
@@ -98,11 +104,11 @@ void cUnit::AddInfo(cInfo* node) {
   if (node == nullptr) return;
   AppendNode(this, node);
   if (index_ != nullptr) {
-    index_->emplace(node->cat, node);
+    index_->first.try_emplace(node->cat, node);
   } else if (count >= kIndexedFrom) {
-    index_ = new std::unordered_map<std::string, cInfo*>;
+    index_ = new DataIndex;
     for (cInfo* info = first->next; info != nullptr; info = info->next)
-      index_->emplace(info->cat, info);
+      index_->first.try_emplace(info->cat, info);
   }
 }
 

@@ -11,7 +11,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "model/list_walk.h"
 #include "model/node_arena.h"
@@ -74,7 +73,8 @@ class cUnit : public ModelNode {
   cInfo sentinel_{"", "", ""};
   // The first datum of each category, kept once a unit holds many data, so that a unit of a
   // huge section does not cost a walk per datum. Lookups give what the walk would.
-  std::unordered_map<std::string, cInfo*>* index_ = nullptr;
+  struct DataIndex;
+  DataIndex* index_ = nullptr;
 };
 
 // A node of a unit list.

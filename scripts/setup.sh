@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # strace: a test counts the write calls of a page.
-packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev strace)
+packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libboost1.81-dev libgtest-dev libgmock-dev
+  strace)
 read -r -a extra <<<"${CORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 

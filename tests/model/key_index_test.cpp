@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/model/model_fixtures.h"
 
@@ -16,9 +18,11 @@ TEST(KeyIndex, FindsWhatTheWalkFindsFirst) {
   const std::string keys[] = {"",
                               "U1",
                               std::string("N\0ul", 4),
-                              "ABCDEFGHIJKLMN",   // as long as a slot holds
-                              "ABCDEFGHIJKLMNO",  // one byte longer
+                              "ABCDEFGHIJKLMN",
+                              "ABCDEFGHIJKLMNO",  // as long as a key held in the entry itself
                               "ABCDEFGHIJKLMNP",
+                              "ABCDEFGHIJKLMNOP",  // one byte longer: held apart
+                              "ABCDEFGHIJKLMNOQ",
                               std::string(300, 'k')};
   cUnitList* list = new cUnitList;
   for (const std::string& key : keys)
@@ -38,6 +42,8 @@ TEST(KeyIndex, FindsWhatTheWalkFindsFirst) {
                                  "ABCDEFGHIJKLMNO",
                                  "ABCDEFGHIJKLMNP",
                                  "ABCDEFGHIJKLMNOP",
+                                 "ABCDEFGHIJKLMNOQ",
+                                 "ABCDEFGHIJKLMNOPQ",
                                  std::string(300, 'k'),
                                  std::string(299, 'k'),
                                  "NotHit",
@@ -65,6 +71,47 @@ TEST(KeyIndex, FindTypedPassesOverAFirstUnitOfTypeNull) {
   EXPECT_EQ(index.Find(std::string(40, 'r')), long_key);
   EXPECT_EQ(index.FindTyped(std::string(40, 'r')), nullptr);
   EXPECT_EQ(index.SearchUnit("R2")->GetData("TYPE"), "NULL");
+}
+
+// Each lookup of the index against the walk of the reader that uses it: SearchUnit for a
+// connection end, SearchUnit then "TYPE" not "NULL" for a path key.
+TEST(KeyIndex, EachLookupGivesWhatItsWalkGives) {
+  cUnitList* list = MakeList({
+      MakeUnit({{"TYPE", "NULL"}, {"KEY", "R1"}}),  // a first unit of type "NULL"
+      MakeUnit({{"TYPE", "Ref"}, {"KEY", "R1"}}),
+      MakeUnit({{"KEY", "U1"}}),  // no "TYPE"
+      MakeUnit({{"TYPE", "Pin"}, {"KEY", "U1"}}),
+      MakeUnit({{"TYPE", "NULL"}}),  // no "KEY", and of type "NULL": "NotHit" finds it
+      MakeUnit({{"TYPE", "Net"}}),
+      MakeUnit({{"TYPE", "Net"}, {"KEY", "NotHit"}}),
+      MakeUnit({{"TYPE", "Pin"}, {"KEY", "P1"}}),
+      MakeUnit({{"TYPE", "Pin"}, {"KEY", "P1"}, {"TYPE", "NULL"}}),
+      MakeUnit({{"TYPE", "Pin"}, {"KEY", ""}}),
+  });
+  KeyIndex index(list);
+  for (const std::string key : {"R1", "U1", "NotHit", "P1", "", "R2", "r1", "NULL"}) {
+    SCOPED_TRACE("key [" + key + "]");
+    cUnit* walked = nullptr;
+    for (cUnit* u : *list) {
+      if (u->GetData("KEY") == key) {
+        walked = u;
+        break;
+      }
+    }
+    EXPECT_EQ(index.Find(key), walked);
+    cUnit* typed = walked != nullptr && walked->GetData("TYPE") != "NULL" ? walked : nullptr;
+    EXPECT_EQ(index.FindTyped(key), typed);
+    cUnit* searched = index.SearchUnit(key);
+    if (walked != nullptr) {
+      EXPECT_EQ(searched, walked);
+      continue;
+    }
+    // A miss gives what SearchUnit's walk gives: a new unit of "TYPE" "NULL", in no list.
+    EXPECT_EQ(model_fixtures::DataOf(searched), (model_fixtures::Data{{"TYPE", "NULL", "NotHit"}}));
+    EXPECT_NE(index.SearchUnit(key), searched) << "each miss makes a unit of its own";
+    for (cUnit* u : *list)
+      EXPECT_NE(u, searched);
+  }
 }
 
 TEST(KeyIndex, AnEmptyListFindsNothing) {

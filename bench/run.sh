@@ -5,8 +5,8 @@
 # the data file. The table also goes to bench/results.md. Exits with 1 when a target is missed:
 # time(4N)/time(N) <= 4.5, time <= 100 x cp, peak memory <= 10 x data file.
 #
-# hyperfine times rounds of runs, every run right after a timed `cp` of the data file; a figure
-# is the median over the rounds of the fastest of a round's runs. On a shared virtual machine a
+# hyperfine times rounds of runs, a round on the N board and then on the 4N one, every run right
+# after a timed `cp` of the data file; a figure is the median over the rounds of the fastest of a round's runs. On a shared virtual machine a
 # process's memory may be up to half slower than the last one's, whatever it runs (a host
 # effect that the guest cannot see or steer); a large board touches memory more and is hit
 # more often, so plain medians measure the host as much as the tool. The medians of all runs
@@ -69,39 +69,42 @@ units_small=$(grep -c '^\[UL_\].*InfoNumber:0,' "$small/board.dat")
 units_large=$(grep -c '^\[UL_\].*InfoNumber:0,' "$large/board.dat")
 bytes_large=$(stat -c %s "$large/board.dat")
 
-# Runs tool $2 with the operands $3... in the board directory $1: first $rounds runs under GNU
-# time, each after a copy under GNU time too, for the peak kilobytes (runs/<tool>.kb and
-# runs/<tool>.cp.kb); then hyperfine's $rounds rounds of $tries timed runs, the copy and the
-# tool by turns (runs/<tool>.json). hyperfine keeps only the mean user and system seconds of a
-# benchmark, so each run is a benchmark of its own (parameters "try" and "round"); as its
-# --warmup would then come before every run, the runs under GNU time are the tool's warm-up.
-measure() (
-  local dir=$1 tool=$2
-  shift 2
-  local run=("$bin/$tool" board.dat out.dat "$@") r
+# Runs round $3 of tool $2 with the operands $4... in the board directory $1: one run under GNU
+# time, after a copy under GNU time too, for the peak kilobytes (runs/<tool>.kb and
+# runs/<tool>.cp.kb), which is also the round's warm-up; then hyperfine's $tries timed runs, the
+# copy and the tool by turns (runs/<tool>.<round>.json). hyperfine keeps only the mean user and
+# system seconds of a benchmark, so each run is a benchmark of its own (parameters "try" and
+# "round").
+measure_round() (
+  local dir=$1 tool=$2 round=$3
+  shift 3
+  local run=("$bin/$tool" board.dat out.dat "$@")
   cd "$dir"
-  for ((r = 0; r < rounds; r++)); do
-    rm -f out.dat copy.dat
-    /usr/bin/time -f %M -a -o "runs/$tool.cp.kb" cp board.dat copy.dat
-    /usr/bin/time -f %M -a -o "runs/$tool.kb" "${run[@]}" >>"runs/$tool.log" 2>&1 || {
-      echo "bench/run.sh: $tool failed; its console is in $dir/runs/$tool.log" >&2
-      exit 1
-    }
-  done
-  hyperfine -N --style none --runs 1 -L try "$(seq -s, "$tries")" -L round "$(seq -s, "$rounds")" \
-    --prepare "rm -f out.dat copy.dat" --export-json "runs/$tool.json" \
+  rm -f out.dat copy.dat
+  /usr/bin/time -f %M -a -o "runs/$tool.cp.kb" cp board.dat copy.dat
+  /usr/bin/time -f %M -a -o "runs/$tool.kb" "${run[@]}" >>"runs/$tool.log" 2>&1 || {
+    echo "bench/run.sh: $tool failed; its console is in $dir/runs/$tool.log" >&2
+    exit 1
+  }
+  hyperfine -N --style none --runs 1 -L try "$(seq -s, "$tries")" -L round "$round" \
+    --prepare "rm -f out.dat copy.dat" --export-json "runs/$tool.$round.json" \
     "cp board.dat copy.dat" "$(printf '%q ' "${run[@]}")"
   rm -f out.dat copy.dat
 )
 
 echo "clock: $clock; boards: $parts parts x $pins pins ($units_small units), $((4 * parts)) parts ($units_large units, $((bytes_large / 1000000)) MB); $rounds rounds of $tries runs; load $(cut -d' ' -f1-3 /proc/loadavg)"
-# The runs of one tool on one board follow each other: memory that a run just gave back is
-# cheaper to touch again than memory the machine has not used for a while.
+# A round runs the tool on N and then on 4N, so that the two figures of a growth are taken in
+# the same minute of the shared machine: a slow spell of the host then slows both, where it
+# would otherwise fall on one board's rounds only. Within a round the runs of one board follow
+# each other: memory that a run just gave back is cheaper to touch again than memory the
+# machine has not used for a while.
 for line in "${tool_lines[@]}"; do
   read -r tool _ _ operands <<<"$line"
   read -r -a operands <<<"$operands"
-  for dir in "$small" "$large"; do
-    measure "$dir" "$tool" "${operands[@]}"
+  for ((round = 1; round <= rounds; round++)); do
+    for dir in "$small" "$large"; do
+      measure_round "$dir" "$tool" "$round" "${operands[@]}"
+    done
   done
 done
 
@@ -113,8 +116,9 @@ cat >bench/results.md <<EOF
 
 \`bench/run.sh $parts $pins $rounds $tries\` on $(nproc) cores, $(date -u +%Y-%m-%d): boards of $parts and
 $((4 * parts)) parts of $pins pins ($units_small and $units_large units; the 4N data file is
-$((bytes_large / 1000000)) MB). On each board each tool ran $rounds times under GNU time, then
-hyperfine timed $rounds rounds of $tries runs, every run right after a \`cp\` of the same data file.
+$((bytes_large / 1000000)) MB). Each tool ran $rounds rounds, a round on the N board and then on
+the 4N one: one run under GNU time, then $tries runs timed by hyperfine, every run right after a
+\`cp\` of the same data file.
 Seconds are $seconds: the median over the rounds of each round's fastest run
 (the copies likewise); the last three columns are the medians of every run instead. Peak
 memory is the median of the maximum resident set that GNU time gives (\`time -f %M\`).

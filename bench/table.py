@@ -2,9 +2,9 @@
 """The table of bench/run.sh, from what its runs left.
 
 A board's directory of runs holds, for each tool:
-  <tool>.json   hyperfine's export of the timed runs: one benchmark per run, with the
-                parameters "round" and "try"; the copy of the data file ("cp ...") and the
-                tool by turns
+  <tool>.<round>.json  hyperfine's export of a round's timed runs: one benchmark per run,
+                with the parameters "round" and "try"; the copy of the data file ("cp ...")
+                and the tool by turns
   <tool>.kb     the tool's peak resident kilobytes from GNU time, one run a line
   <tool>.cp.kb  the same for the copies made beside it
 
@@ -14,15 +14,25 @@ Prints the markdown table. A row that misses a target (4N/N <= 4.5, 4N / cp at 4
 peak at 4N <= 10 x the data file) says "(target missed)" after its name.
 """
 import json
+import os
+import re
 import statistics
 import sys
+
+
+def exports(runs_dir, tool):
+    """The paths of the tool's rounds: <tool>.<round>.json."""
+    pattern = re.compile(re.escape(tool) + r"\.\d+\.json")
+    return [f"{runs_dir}/{name}" for name in sorted(os.listdir(runs_dir)) if pattern.fullmatch(name)]
 
 
 def timed_runs(runs_dir, tool, clock):
     """The (round, seconds) of the tool's runs and of its copies' runs."""
     tool_runs, copy_runs = [], []
-    with open(f"{runs_dir}/{tool}.json") as export:
-        for benchmark in json.load(export)["results"]:
+    for path in exports(runs_dir, tool):
+        with open(path) as export:
+            results = json.load(export)["results"]
+        for benchmark in results:
             # A benchmark of one run: its mean is that run.
             if clock == "cpu":
                 seconds = benchmark["user"] + benchmark["system"]

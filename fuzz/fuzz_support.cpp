@@ -50,8 +50,8 @@ struct MallocAllocator {
 };
 
 // The blocks allocated while a RecordedAllocations lives.
-using BlockSet =
-    boost::unordered_flat_set<void*, boost::hash<void*>, std::equal_to<void*>, MallocAllocator<void*>>;
+using BlockSet = boost::unordered_flat_set<void*, boost::hash<void*>, std::equal_to<void*>,
+                                           MallocAllocator<void*>>;
 
 BlockSet blocks;
 bool recording = false;

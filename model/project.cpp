@@ -160,7 +160,8 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
 }
 
 void cPathList2Object::_Add_PathList2Object(cObject* o, cULList* PathList) {
-  Guarded(errtext::cPathList2Object_Add_PathList2Object, [&] { AttachPaths(o, PathEnds(PathList)); });
+  Guarded(errtext::cPathList2Object_Add_PathList2Object,
+          [&] { AttachPaths(o, PathEnds(PathList)); });
 }
 
 void cPL2OL::_link(cObjectList* ObjectList, cULList* PathList) {

@@ -105,14 +105,9 @@ bool TextOutput::WriteHeld() {
 bool TextOutput::Write(std::string_view text) {
   if (descriptor_ < 0 || error_ != 0) return false;
   // Converted a piece at a time, so that a large text costs neither a converted copy of its
-  // own nor a write call per line.
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t lf = text.find('\n', start);
-    size_t stop = lf == std::string_view::npos ? text.size() : lf;
-    held_.append(text, start, stop - start);
-    if (lf != std::string_view::npos) held_ += "\r\n";
-    start = stop + 1;
+  // own nor a write call per line. A line end is one byte, so no cut splits one.
+  for (size_t start = 0; start < text.size(); start += kPiece) {
+    AppendWithCrLf(held_, text.substr(start, kPiece));
     if (held_.size() >= kPiece && !WriteHeld()) return false;
   }
   return true;

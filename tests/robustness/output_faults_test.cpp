@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -308,15 +309,23 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, FileSizeLimit,
 
 // ---- A save killed while it writes ----
 
-// A board whose save lasts long enough to be caught at it (some 30 MB), made once.
-const std::string& SlowBoard() {
+// The data file of a generated board of `parts` parts, made once for each size.
+const std::string& BoardOfParts(int parts) {
   static TempDir dir;
-  static const std::string path = [] {
+  static std::map<int, std::string> made;
+  auto [entry, is_new] = made.try_emplace(parts);
+  if (is_new) {
+    std::filesystem::create_directory(dir / std::to_string(parts));
     BoardSpec spec;
-    spec.parts = 3000;
-    return GenerateBoard(spec, dir.Path()).data_file;
-  }();
-  return path;
+    spec.parts = parts;
+    entry->second = GenerateBoard(spec, dir / (std::to_string(parts) + "/")).data_file;
+  }
+  return entry->second;
+}
+
+// A board whose save lasts long enough to be caught at it (some 30 MB).
+const std::string& SlowBoard() {
+  return BoardOfParts(3000);
 }
 
 // Whether the process holds an open file in `dir` (absolute, with its last "/") that has no
@@ -628,15 +637,9 @@ TEST(FifoOutput, AReaderGetsTheWholeFileThroughOneOpen) {
 
 // ---- Pages in one write ----
 
-// A board of 300 parts, whose pages are some hundred kilobytes, made once.
+// A board whose pages are some hundred kilobytes.
 const std::string& PageBoard() {
-  static TempDir dir;
-  static const std::string path = [] {
-    BoardSpec spec;
-    spec.parts = 300;
-    return GenerateBoard(spec, dir.Path()).data_file;
-  }();
-  return path;
+  return BoardOfParts(300);
 }
 
 std::vector<std::string> Traced(const std::string& log) {

@@ -49,6 +49,12 @@ int WriteAll(int descriptor, const char* data, size_t size) {
   return 0;
 }
 
+// Opens `path` (the Windows form) to be written from its start, or at its end when `append`.
+int OpenToWrite(const std::string& path, bool append) {
+  return open(NativePath(path).c_str(),
+              O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+}
+
 }  // namespace
 
 bool WriteTextFile(const std::string& path, std::initializer_list<std::string_view> texts,
@@ -60,16 +66,14 @@ bool WriteTextFile(const std::string& path, std::initializer_list<std::string_vi
   converted.reserve(size);
   for (std::string_view text : texts)
     AppendWithCrLf(converted, text);
-  int descriptor = open(NativePath(path).c_str(),
-                        O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  int descriptor = OpenToWrite(path, append);
   if (descriptor < 0) return false;
   bool written = WriteAll(descriptor, converted.data(), converted.size()) == 0;
   return close(descriptor) == 0 && written;
 }
 
 TextOutput::TextOutput(const std::string& path, bool append) {
-  int descriptor = open(NativePath(path).c_str(),
-                        O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  int descriptor = OpenToWrite(path, append);
   if (descriptor < 0) {
     error_ = errno;
     return;

@@ -9,7 +9,7 @@
 #include "model/project.h"
 #include "platform/error_box.h"
 #include "platform/heap.h"
-#include "platform/text_file.h"
+#include "platform/ending_signals.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "model/strings.h"
 #include "model/unit_sections.h"
 #include "platform/error_box.h"
+#include "platform/file_replacement.h"
 #include "platform/input_file.h"
 #include "platform/text_file.h"
 
@@ -76,28 +77,36 @@ bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
                            cObjectList*, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& path) {
   // A save that fails without an exception is reported here; one that throws is reported by
-  // the handler itself, so the report is shown once either way.
+  // the handler itself, so the report is shown once either way. Then the line that says where
+  // and why.
   bool thrown = false;
   auto after_exception = [&] {
     thrown = true;
     return false;
   };
+  std::string failure;
   bool saved = Guarded(errtext::cPrjCtrl_SavePrjFile, after_exception, [&] {
     // Written beside the target, through one open, and moved over it at the end, so that a
     // save that fails part way leaves the earlier file as it was.
     platform::FileReplacement replacement(path);
     platform::TextOutput& output = replacement.Output();
-    if (!output.IsOpen()) return false;
-    bool written = ClearPrjFile(output) && cUnit2File::Save(PrjParam, kw::section::PP, output) &&
+    bool written = output.IsOpen() && ClearPrjFile(output) &&
+                   cUnit2File::Save(PrjParam, kw::section::PP, output) &&
                    cUL2File::Save(FileList, kw::section::FL, output) &&
                    cUL2File::Save(UA, kw::section::UL, output) &&
                    cCon2File::Save(CA, kw::section::CL, output) &&
                    cPath2File::Save(PathList, kw::section::PL, output) &&
                    cULL2File::Save(RuleList, kw::section::RL, output) &&
                    cUL2File::Save(AllResultList, kw::section::ARL, output);
-    return written && replacement.Commit();
+    if (written && replacement.Commit()) return true;
+    failure = replacement.Failure();
+    return false;
   });
-  if (!saved && !thrown) ReportFailure(errtext::cPrjCtrl_SavePrjFile);
+  if (!saved) {
+    if (!thrown) ReportFailure(errtext::cPrjCtrl_SavePrjFile);
+    if (failure.empty()) failure = "a section could not be written whole";
+    platform::ShowErrorBox("cannot write " + path + ": " + failure + "\n");
+  }
   return saved;
 }
 

@@ -1,12 +1,8 @@
-// Text files with the line ends of the original tools.
-//
-// The Windows tools wrote through text-mode streams, so every line feed of a data file, page
-// or style sheet reached the disk as CR LF. Readers take CR LF and a lone LF alike as a line
-// end; a CR right before the LF is not part of the line.
+// Text files with the line ends of the original tools: they wrote through text-mode streams,
+// so every line feed of a data file, page or style sheet reached the disk as CR LF.
 #ifndef CORVANE_PLATFORM_TEXT_FILE_H
 #define CORVANE_PLATFORM_TEXT_FILE_H
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,6 +34,8 @@ class TextOutput {
 
   bool IsOpen() const { return descriptor_ >= 0; }
   int Descriptor() const { return descriptor_; }
+  // The errno of the first failure of an open, write, flush or close; 0 while none failed.
+  int Error() const { return error_; }
 
   // False once anything could not be written.
   bool Write(std::string_view text);
@@ -65,46 +63,6 @@ class TextOutput {
 
 // Creates the file empty, or cuts it to zero length. False when it cannot be opened.
 bool TruncateFile(const std::string& path);
-
-// Lets a write past the file-size limit (ulimit -f) fail, as a full disk does, rather than end
-// the process by SIGXFSZ: the save then keeps the earlier file and reports. Call once, at the
-// start of a run.
-void IgnoreFileSizeSignal();
-
-// A file written whole or not at all. The text goes to a temporary file in the target's
-// directory, which replaces the target on Commit; without a Commit the temporary is gone and
-// the target stays as it was. The temporary has no name while it is written where the file
-// system offers that, so that not even a killed process leaves it behind; elsewhere it has a
-// short name that fits beside any target, which a hang-up, interrupt or termination signal
-// during the save removes before the process ends by that signal. A target that is a device
-// or a pipe cannot be replaced and is written directly, through this one open. A target
-// behind a symbolic link is the file the link names (made when it does not exist yet), and
-// the link stays; a target with further hard links is replaced under this name only; a
-// directory, or a loop of links, is never replaced. The temporary takes the mode of the file
-// it replaces, or that of a new file. One replacement at a time per process.
-class FileReplacement {
- public:
-  explicit FileReplacement(const std::string& target);
-  ~FileReplacement();
-  FileReplacement(const FileReplacement&) = delete;
-  FileReplacement& operator=(const FileReplacement&) = delete;
-
-  // Where the text goes; not open when no temporary could be made beside the target.
-  TextOutput& Output() { return output_; }
-  // Flushes the written descriptor to the disk and puts the file in place of the target.
-  bool Commit();
-
- private:
-  enum class Kind { kNone, kDirect, kUnnamed, kNamed };
-  bool LinkUnnamed();
-
-  std::string target_;     // the file to replace, links followed
-  std::string directory_;  // the target's directory, "" for the working directory
-  std::string name_;       // of the temporary while it has one
-  Kind kind_ = Kind::kNone;
-  TextOutput output_;
-  bool committed_ = false;
-};
 
 }  // namespace platform
 

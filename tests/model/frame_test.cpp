@@ -166,7 +166,9 @@ TEST(Frame, AnOutputThatCannotBeWrittenEndsWithExitCodeOne) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.console.out, "CV_Test st:\nCV_Test ed:\n");
   EXPECT_EQ(boxes.Texts(),
-            std::vector<std::string>{"[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n"});
+            (std::vector<std::string>{"[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n",
+                                      "cannot write " + tmp / "missing/out.txt" +
+                                          ": No such file or directory\n"}));
   EXPECT_FALSE(FileExists(tmp / "missing"));
 }
 
@@ -205,7 +207,11 @@ using testing_support::NamesIn;
 using testing_support::RunTool;
 using testing_support::ToolRun;
 
-const std::string kSaveFailure = "[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n";
+// The specified box, then where and why.
+std::vector<std::string> SaveFailure(const std::string& path, const std::string& why) {
+  return {"[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n",
+          "cannot write " + path + ": " + why + "\n"};
+}
 
 TEST(SaveFailure, AMissingDirectoryIsReportedOnceAndMakesNothing) {
   TempDir tmp;
@@ -213,7 +219,7 @@ TEST(SaveFailure, AMissingDirectoryIsReportedOnceAndMakesNothing) {
   Roots roots;
   roots.PrjParam->SetData("K", "v");
   EXPECT_FALSE(roots.Save(tmp / "missing/out.txt"));
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kSaveFailure});
+  EXPECT_EQ(boxes.Texts(), SaveFailure(tmp / "missing/out.txt", "No such file or directory"));
   EXPECT_TRUE(NamesIn(tmp.Path()).empty());
 }
 
@@ -225,7 +231,7 @@ TEST(SaveFailure, ADirectoryAtThePathStaysAsItWas) {
   Roots roots;
   roots.PrjParam->SetData("K", "v");
   EXPECT_FALSE(roots.Save(tmp / "out.txt"));
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kSaveFailure});
+  EXPECT_EQ(boxes.Texts(), SaveFailure(tmp / "out.txt", "Is a directory"));
   EXPECT_TRUE(std::filesystem::is_directory(tmp / "out.txt"));
   EXPECT_EQ(ReadFile(tmp / "out.txt/inside"), "kept");
   EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"out.txt"});
@@ -243,7 +249,7 @@ TEST(SaveFailure, ASaveCutShortLeavesTheEarlierFileByteForByte) {
   bool saved = true;
   WithFileSizeLimit(512, [&] { saved = roots.Save(tmp / "out.txt"); });
   EXPECT_FALSE(saved);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kSaveFailure});
+  EXPECT_EQ(boxes.Texts(), SaveFailure(tmp / "out.txt", "File too large"));
   EXPECT_EQ(ReadFile(tmp / "out.txt"), earlier);
   EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"out.txt"});
 }
@@ -357,12 +363,15 @@ TEST(FrameTool, AnOutputThatCannotBeWrittenExitsWithOne) {
   WriteFile(tmp / "in.txt", Crlf(kInput));
   std::filesystem::create_directory(tmp / "dir");
   WriteFile(tmp / "dir/inside", "kept");
-  for (const std::string& out : {tmp / "missing/out.txt", tmp / "dir"}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {tmp / "missing/out.txt", "No such file or directory"}, {tmp / "dir", "Is a directory"}};
+  for (const auto& [out, why] : cases) {
     ToolRun run = RunTool(kTool, {tmp / "in.txt", out});
     SCOPED_TRACE(out);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, kToolConsole);
-    EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kToolSaveReport);
+    EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kToolSaveReport + "Error: cannot write " +
+                           out + ": " + why + "\n");
     EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"dir", "in.txt"}));
     EXPECT_EQ(NamesIn(tmp / "dir"), std::vector<std::string>{"inside"});
     EXPECT_EQ(ReadFile(tmp / "dir/inside"), "kept");
@@ -379,7 +388,8 @@ TEST(FrameTool, AnOutputCutShortLeavesTheEarlierFileByteForByte) {
   WithFileSizeLimit(256, [&] { run = RunTool(kTool, {tmp / "in.txt", tmp / "out.txt"}); });
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, kToolConsole);
-  EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kToolSaveReport);
+  EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kToolSaveReport + "Error: cannot write " +
+                         tmp / "out.txt" + ": File too large\n");
   EXPECT_EQ(ReadFile(tmp / "out.txt"), earlier);
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.txt", "out.txt"}));
 }

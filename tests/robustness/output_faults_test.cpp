@@ -11,7 +11,7 @@
 // outside the test and nothing stays mounted when it ends. Where mounting is not allowed the
 // disk cases are skipped; the device and directory cases always run. Where a case depends on
 // the kind of temporary, it runs with the unnamed one that this machine's file systems offer
-// and, through without_tmpfile, with the named one of file systems that lack it.
+// and, through failing_calls, with the named one of file systems that lack it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -20,6 +20,7 @@
 #include <stdlib.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -72,9 +73,11 @@ std::string LargeInput() {
   return Crlf(text);
 }
 
-void ExpectRefusedSave(const ToolRun& run) {
+// The specified report of a failed save, then the line that says where and why.
+void ExpectRefusedSave(const ToolRun& run, const std::string& output, const std::string& why) {
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_NE(run.err.find(kSaveReport), std::string::npos) << run.err;
+  const std::string report = kSaveReport + ("Error: cannot write " + output + ": " + why + "\n");
+  EXPECT_NE(run.err.find(report), std::string::npos) << run.err;
   EXPECT_NE(run.out.find(std::string(kTool) + " ed:"), std::string::npos) << run.out;
 }
 
@@ -137,6 +140,7 @@ struct DiskCase {
   const char* options;   // of the tmpfs
   long free_after_fill;  // bytes left free by a filler file, or -1 for no filler
   bool read_only;        // remounted read-only before the run
+  const char* why;       // the reason the save gives
 };
 
 // Names the case in the test list, instead of its bytes.
@@ -159,17 +163,18 @@ TEST_P(FullDisk, TheToolEndsWithOneAndTheEarlierFileStays) {
 
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "disk/out.dat"});
 
-  ExpectRefusedSave(run);
+  ExpectRefusedSave(run, tmp / "disk/out.dat", c.why);
   EXPECT_EQ(ReadFile(tmp / "disk/out.dat"), kEarlier);
   EXPECT_EQ(NamesIn(tmp / "disk"), names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Disks, FullDisk,
-    ::testing::Values(DiskCase{"NoByteFree", "size=1m", 0, false},
-                      DiskCase{"RoomForPartOfTheFile", "size=1m", 64 * 1024, false},
-                      DiskCase{"NoInodeFree", "size=1m,nr_inodes=2", -1, false},
-                      DiskCase{"ReadOnly", "size=1m", -1, true}),
+    ::testing::Values(
+        DiskCase{"NoByteFree", "size=1m", 0, false, "No space left on device"},
+        DiskCase{"RoomForPartOfTheFile", "size=1m", 64 * 1024, false, "No space left on device"},
+        DiskCase{"NoInodeFree", "size=1m,nr_inodes=2", -1, false, "No space left on device"},
+        DiskCase{"ReadOnly", "size=1m", -1, true, "Read-only file system"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A device that takes no byte ----
@@ -185,7 +190,7 @@ TEST(FullDevice, TheToolEndsWithOneAndTheDeviceStaysADevice) {
 
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", device});
 
-  ExpectRefusedSave(run);
+  ExpectRefusedSave(run, device, "No space left on device");
   struct stat info;
   ASSERT_EQ(stat(device.c_str(), &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
@@ -201,7 +206,7 @@ TEST(UnwritableDirectory, AMissingDirectoryMakesNothing) {
 
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "missing/out.dat"});
 
-  ExpectRefusedSave(run);
+  ExpectRefusedSave(run, tmp / "missing/out.dat", "No such file or directory");
   EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"in.dat"});
 }
 
@@ -213,7 +218,7 @@ TEST(UnwritableDirectory, ADirectoryAtTheOutputPathStaysWithItsContent) {
 
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat"});
 
-  ExpectRefusedSave(run);
+  ExpectRefusedSave(run, tmp / "out.dat", "Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(tmp / "out.dat"));
   EXPECT_EQ(ReadFile(tmp / "out.dat/inside"), kEarlier);
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
@@ -231,7 +236,7 @@ TEST(FullDiskInPlace, AFileThatIsBothInputAndOutputStays) {
 
   ToolRun run = RunBounded(kTool, {tmp / "disk/project.dat", tmp / "disk/project.dat"});
 
-  ExpectRefusedSave(run);
+  ExpectRefusedSave(run, tmp / "disk/project.dat", "No space left on device");
   EXPECT_EQ(ReadFile(tmp / "disk/project.dat"), input);
   EXPECT_EQ(NamesIn(tmp / "disk"), (std::vector<std::string>{"filler", "project.dat"}));
 }
@@ -247,10 +252,10 @@ const char* NameOf(Temporary kind) {
 // What the tool is started through to get the temporary of `kind`.
 std::vector<std::string> LauncherFor(Temporary kind) {
   if (kind == Temporary::kUnnamed) return {};
-  return {CORVANE_WITHOUT_TMPFILE};
+  return {CORVANE_FAILING_CALLS, "--no-tmpfile"};
 }
 
-// Whether without_tmpfile can take the unnamed temporary away here (a seccomp filter).
+// Whether failing_calls can take the unnamed temporary away here (a seccomp filter).
 bool NamedTemporaryReachable() {
   static const bool reachable = [] {
     RunOptions options;
@@ -298,7 +303,7 @@ TEST_P(FileSizeLimit, FailsTheSaveWhichKeepsTheEarlierFile) {
 
   ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
 
-  ExpectRefusedSave(run);
+  ExpectRefusedSave(run, tmp / "out.dat", "File too large");
   EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
 }
@@ -381,21 +386,43 @@ void PrintTo(const KillCase& c, std::ostream* out) {
 
 class KilledSave : public ::testing::TestWithParam<KillCase> {};
 
-// The tool ends by the signal, as a killed process does, and leaves the directory as it was.
+// The new names in `dir` that were not in `before`.
+std::vector<std::string> NewNames(const std::string& dir, const std::vector<std::string>& before) {
+  std::vector<std::string> added;
+  for (const std::string& name : NamesIn(dir))
+    if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+  return added;
+}
+
+// Core files are not made: a signal whose default action dumps one would leave it behind.
+void NoCoreFiles() {
+  struct rlimit none = {0, 0};
+  ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
+}
+
+// The tool ends by the signal, as a killed process does, and leaves the directory as it was. A
+// named temporary can be read by its owner only while it is written.
 TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
   const KillCase& c = GetParam();
   SKIP_UNLESS_REACHABLE(c.kind);
+  NoCoreFiles();
   const std::string& board = SlowBoard();
   TempDir tmp;
   char real[PATH_MAX];
   ASSERT_NE(realpath(tmp.Path().c_str(), real), nullptr);
   const std::string dir = std::string(real) + "/";
   WriteFile(tmp / "out.dat", kEarlier);
+  ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0644), 0);
   const std::vector<std::string> before = NamesIn(tmp.Path());
 
   StartedTool tool(kTool, {board, tmp / "out.dat"}, Bounded(c.kind));
   ASSERT_GT(tool.Pid(), 0);
   bool caught = WaitForTheSave(tool.Pid(), dir, before);
+  std::vector<mode_t> temporary_modes;
+  for (const std::string& name : NewNames(dir, before)) {
+    struct stat info;
+    if (stat((dir + name).c_str(), &info) == 0) temporary_modes.push_back(info.st_mode & 07777);
+  }
   if (caught) kill(tool.Pid(), c.signal_number);
   ToolRun run = tool.Wait();
 
@@ -404,9 +431,15 @@ TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
   EXPECT_EQ(run.exit_code, 128 + c.signal_number) << run.err;
   EXPECT_EQ(NamesIn(tmp.Path()), before);
   EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
+  for (mode_t mode : temporary_modes)
+    EXPECT_EQ(mode, 0600u);
+  if (c.kind == Temporary::kNamed) {
+    EXPECT_EQ(temporary_modes.size(), 1u);
+  }
 }
 
 // A killed process can remove nothing: only a temporary that never had a name leaves nothing.
+// A named one is removed on every signal whose default action ends the process.
 INSTANTIATE_TEST_SUITE_P(Signals, KilledSave,
                          ::testing::Values(KillCase{"TermUnnamed", SIGTERM, Temporary::kUnnamed},
                                            KillCase{"IntUnnamed", SIGINT, Temporary::kUnnamed},
@@ -414,8 +447,44 @@ INSTANTIATE_TEST_SUITE_P(Signals, KilledSave,
                                            KillCase{"KillUnnamed", SIGKILL, Temporary::kUnnamed},
                                            KillCase{"TermNamed", SIGTERM, Temporary::kNamed},
                                            KillCase{"IntNamed", SIGINT, Temporary::kNamed},
-                                           KillCase{"HupNamed", SIGHUP, Temporary::kNamed}),
+                                           KillCase{"HupNamed", SIGHUP, Temporary::kNamed},
+                                           KillCase{"QuitNamed", SIGQUIT, Temporary::kNamed},
+                                           KillCase{"AlrmNamed", SIGALRM, Temporary::kNamed},
+                                           KillCase{"Usr1Named", SIGUSR1, Temporary::kNamed},
+                                           KillCase{"Usr2Named", SIGUSR2, Temporary::kNamed},
+                                           KillCase{"PipeNamed", SIGPIPE, Temporary::kNamed},
+                                           KillCase{"XcpuNamed", SIGXCPU, Temporary::kNamed},
+                                           KillCase{"VtalrmNamed", SIGVTALRM, Temporary::kNamed},
+                                           KillCase{"ProfNamed", SIGPROF, Temporary::kNamed},
+                                           KillCase{"RtminNamed", SIGRTMIN, Temporary::kNamed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tool started with SIGHUP ignored, as under nohup, is not ended by it: the save it was making
+// goes on and lands.
+TEST(IgnoredSignal, AHangUpIgnoredAtTheStartLetsTheNamedSaveFinish) {
+  SKIP_UNLESS_REACHABLE(Temporary::kNamed);
+  const std::string& board = SlowBoard();
+  TempDir tmp;
+  const std::string expected = OrdinaryOutput(board);
+  char real[PATH_MAX];
+  ASSERT_NE(realpath(tmp.Path().c_str(), real), nullptr);
+  const std::string dir = std::string(real) + "/";
+  WriteFile(tmp / "out.dat", kEarlier);
+  const std::vector<std::string> before = NamesIn(tmp.Path());
+  RunOptions options = Bounded(Temporary::kNamed);
+  options.launcher.insert(options.launcher.begin(), "nohup");
+
+  StartedTool tool(kTool, {board, tmp / "out.dat"}, options);
+  ASSERT_GT(tool.Pid(), 0);
+  bool caught = WaitForTheSave(tool.Pid(), dir, before);
+  if (caught) kill(tool.Pid(), SIGHUP);
+  ToolRun run = tool.Wait();
+
+  ASSERT_TRUE(caught) << "the run ended before its save was caught\n" << run.err;
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(ReadFile(tmp / "out.dat") == expected);
+  EXPECT_EQ(NamesIn(tmp.Path()), before);
+}
 
 // ---- Legal targets that are hard to replace ----
 
@@ -480,37 +549,53 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(NameOf(info.param.kind)) + std::to_string(info.param.length);
     });
 
+constexpr uid_t kNobody = 65534;  // and its group 65534
+
+// The tool run as user 65534, of group 65534 only, for the cases whose caller is not root.
+RunOptions AsNobody(RunOptions options) {
+  options.launcher.insert(options.launcher.begin(),
+                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  return options;
+}
+
+// Whether a test of another user can run here: as root, with setpriv.
+bool NobodyReachable() {
+  static const bool reachable =
+      geteuid() == 0 && RunTool(kTool, {}, AsNobody(Bounded())).exit_code == 2;
+  return reachable;
+}
+
+#define SKIP_UNLESS_NOBODY_REACHABLE() \
+  if (!NobodyReachable()) GTEST_SKIP() << "the tool cannot be run as user 65534 here"
+
+// Owner and mode of a file of the test's.
+void Own(const std::string& path, uid_t owner, gid_t group, mode_t mode) {
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0) << path;
+  ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
+}
+
 class WriteOnlyTarget : public ::testing::TestWithParam<Temporary> {};
 
 // A file of mode 0200 that its owner, not root, may write and not read: the saved file is
 // flushed through the descriptor it was written by, and keeps the mode and the owner.
 TEST_P(WriteOnlyTarget, OfAnotherUserIsReplacedAndStaysWriteOnly) {
   SKIP_UNLESS_REACHABLE(GetParam());
-  if (geteuid() != 0) GTEST_SKIP() << "the tool can be run as another user only by root";
-  const uid_t nobody = 65534;
+  SKIP_UNLESS_NOBODY_REACHABLE();
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
   WriteFile(tmp / "out.dat", kEarlier);
-  ASSERT_EQ(chown(tmp.Path().c_str(), nobody, nobody), 0);
-  ASSERT_EQ(chmod((tmp / "in.dat").c_str(), 0644), 0);
-  ASSERT_EQ(chown((tmp / "out.dat").c_str(), nobody, nobody), 0);
-  ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0200), 0);
-  RunOptions options = Bounded(GetParam());
-  options.launcher.insert(options.launcher.begin(),
-                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-  ToolRun probe = RunTool(kTool, {}, options);
-  if (probe.exit_code != 2)
-    GTEST_SKIP() << "the tool cannot be run as user 65534 here (exit " << probe.exit_code
-                 << "): " << probe.err;
+  Own(tmp.Path(), kNobody, kNobody, 0755);
+  Own(tmp / "in.dat", 0, 0, 0644);
+  Own(tmp / "out.dat", kNobody, kNobody, 0200);
 
-  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, AsNobody(Bounded(GetParam())));
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   struct stat info;
   ASSERT_EQ(stat((tmp / "out.dat").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0200u);
-  EXPECT_EQ(info.st_uid, nobody);
+  EXPECT_EQ(info.st_uid, kNobody);
   EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
 }
@@ -701,5 +786,295 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWrite,
                                                     30 * 1024},
                                            PageCase{"CV_OutputCSS", "style1.css", 1024}),
                          [](const auto& info) { return std::string(info.param.tool); });
+
+// ---- Owners, rights and links of the target ----
+
+struct OwnerCase {
+  const char* name;
+  bool as_nobody;  // the caller: user 65534, or root
+  uid_t dir_owner;  // of the directory that holds the file (mode 0755)
+  uid_t owner;     // of the earlier file, and its group (the same number) and mode
+  gid_t group;
+  mode_t mode;
+  uid_t owner_after;  // of the saved file
+  gid_t group_after;
+  mode_t mode_after;
+  Temporary kind = Temporary::kUnnamed;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* out) {
+  *out << c.name << NameOf(c.kind);
+}
+
+// Each case with both kinds of temporary.
+std::vector<OwnerCase> WithBothTemporaries(std::vector<OwnerCase> cases) {
+  const size_t count = cases.size();
+  for (size_t i = 0; i < count; ++i) {
+    cases[i].kind = Temporary::kUnnamed;
+    cases.push_back(cases[i]);
+    cases.back().kind = Temporary::kNamed;
+  }
+  return cases;
+}
+
+class ReplacedOwner : public ::testing::TestWithParam<OwnerCase> {};
+
+// Root saving a user's file in place leaves it the user's; a caller who may not give the owner
+// gives no set-user-ID or set-group-ID bit of another owner's to its own file.
+TEST_P(ReplacedOwner, TheSavedFileKeepsWhatTheCallerMayKeep) {
+  const OwnerCase& c = GetParam();
+  SKIP_UNLESS_REACHABLE(c.kind);
+  SKIP_UNLESS_NOBODY_REACHABLE();
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  Own(tmp.Path(), 0, 0, 0755);
+  Own(tmp / "in.dat", 0, 0, 0644);
+  std::filesystem::create_directory(tmp / "dir");
+  Own(tmp / "dir", c.dir_owner, c.dir_owner, 0755);
+  WriteFile(tmp / "dir/out.dat", kEarlier);
+  Own(tmp / "dir/out.dat", c.owner, c.group, c.mode);
+  const RunOptions options = c.as_nobody ? AsNobody(Bounded(c.kind)) : Bounded(c.kind);
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "dir/out.dat"}, options);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  struct stat info;
+  ASSERT_EQ(stat((tmp / "dir/out.dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, c.owner_after);
+  EXPECT_EQ(info.st_gid, c.group_after);
+  EXPECT_EQ(info.st_mode & 07777, c.mode_after);
+  EXPECT_EQ(ReadFile(tmp / "dir/out.dat"), expected);
+  EXPECT_EQ(NamesIn(tmp / "dir"), std::vector<std::string>{"out.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, ReplacedOwner,
+    ::testing::ValuesIn(WithBothTemporaries({
+        {"AUsersPrivateFileSavedByRoot", false, 0, kNobody, kNobody, 0600, kNobody, kNobody, 0600},
+        {"AGroupSharedFileSavedByRoot", false, 0, 0, 100, 0660, 0, 100, 0660},
+        {"AUsersSetIdFileSavedByRoot", false, 0, kNobody, kNobody, 06777, kNobody, kNobody, 06777},
+        {"RootsSetIdFileSavedByAUser", true, kNobody, 0, 0, 06777, kNobody, kNobody, 0777},
+    })),
+    [](const auto& info) { return info.param.name + std::string(NameOf(info.param.kind)); });
+
+struct RightsCase {
+  const char* name;
+  bool as_nobody;  // the caller: user 65534, or root
+  uid_t owner;     // of the earlier file, in a directory of user 65534 (mode 0755)
+  mode_t mode;
+  bool refused;
+};
+
+void PrintTo(const RightsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TargetRights : public ::testing::TestWithParam<RightsCase> {};
+
+// A rename needs only the directory's rights: the file's own decide, as for cp.
+TEST_P(TargetRights, AFileTheCallerMayNotWriteIsNotReplaced) {
+  const RightsCase& c = GetParam();
+  SKIP_UNLESS_NOBODY_REACHABLE();
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  Own(tmp.Path(), kNobody, kNobody, 0755);
+  Own(tmp / "in.dat", 0, 0, 0644);
+  WriteFile(tmp / "out.dat", kEarlier);
+  Own(tmp / "out.dat", c.owner, c.owner, c.mode);
+  const RunOptions options = c.as_nobody ? AsNobody(Bounded()) : Bounded();
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+
+  if (c.refused) {
+    ExpectRefusedSave(run, tmp / "out.dat", "Permission denied");
+    EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
+  } else {
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
+  }
+  struct stat info;
+  ASSERT_EQ(stat((tmp / "out.dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, c.mode);
+  EXPECT_EQ(info.st_uid, c.owner);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, TargetRights,
+    ::testing::Values(RightsCase{"ReadOnlyFileOfTheCaller", true, kNobody, 0444, true},
+                      RightsCase{"AnotherUsersFileInTheCallersDirectory", true, 0, 0644, true},
+                      RightsCase{"ReadOnlyFileSavedByRoot", false, 0, 0444, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file the caller may write in a sticky directory, of another user: the rename is refused
+// after the whole file was written, and the temporary goes.
+TEST(RenameRefused, InAStickyDirectoryTheEarlierFileStaysAndNothingIsLeft) {
+  SKIP_UNLESS_NOBODY_REACHABLE();
+  for (Temporary kind : {Temporary::kUnnamed, Temporary::kNamed}) {
+    if (kind == Temporary::kNamed && !NamedTemporaryReachable()) continue;
+    SCOPED_TRACE(NameOf(kind));
+    TempDir tmp;
+    WriteFile(tmp / "in.dat", kSmallInput);
+    Own(tmp.Path(), 0, 0, 0755);
+    Own(tmp / "in.dat", 0, 0, 0644);
+    std::filesystem::create_directory(tmp / "shared");
+    Own(tmp / "shared", 0, 0, 01777);
+    WriteFile(tmp / "shared/out.dat", kEarlier);
+    Own(tmp / "shared/out.dat", 0, 0, 0666);
+
+    ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "shared/out.dat"}, AsNobody(Bounded(kind)));
+
+    ExpectRefusedSave(run, tmp / "shared/out.dat", "Operation not permitted");
+    EXPECT_EQ(ReadFile(tmp / "shared/out.dat"), kEarlier);
+    EXPECT_EQ(NamesIn(tmp / "shared"), std::vector<std::string>{"out.dat"});
+  }
+}
+
+// A disk that loses the write: the flush before the rename fails, and nothing replaces the file.
+TEST(FailingFsync, TheEarlierFileStaysAndNothingIsLeftBesideIt) {
+  for (Temporary kind : {Temporary::kUnnamed, Temporary::kNamed}) {
+    if (!NamedTemporaryReachable()) GTEST_SKIP() << "no seccomp filter here";
+    SCOPED_TRACE(NameOf(kind));
+    TempDir tmp;
+    WriteFile(tmp / "in.dat", LargeInput());
+    WriteFile(tmp / "out.dat", kEarlier);
+    RunOptions options = Bounded(kind);
+    if (kind == Temporary::kUnnamed) options.launcher = {CORVANE_FAILING_CALLS};
+    options.launcher.push_back("--eio-fsync");
+
+    ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+
+    ExpectRefusedSave(run, tmp / "out.dat", "Input/output error");
+    EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
+    EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+  }
+}
+
+struct DescriptorCase {
+  const char* name;
+  const char* redirection;  // of the shell that starts the tool, with LOG for the file
+  const char* output;       // the output argument
+  const char* console;      // what the tool's own lines put around the data file in the log
+  bool deleted;             // the log is removed before the tool starts
+};
+
+void PrintTo(const DescriptorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DescriptorName : public ::testing::TestWithParam<DescriptorCase> {};
+
+// `TOOL in /dev/stdout >> run.log`: the data file is appended to the log through the
+// descriptor, where a new open of the name would replace the log, or make "run.log (deleted)".
+TEST_P(DescriptorName, IsWrittenThroughTheDescriptorItNames) {
+  const DescriptorCase& c = GetParam();
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  const std::string earlier = "an earlier line of the log\n";
+  WriteFile(tmp / "run.log", earlier);
+  struct stat before;
+  ASSERT_EQ(stat((tmp / "run.log").c_str(), &before), 0);
+  std::string script = std::string("exec ") + c.redirection + "'" + tmp / "run.log" + "'";
+  if (c.deleted) script += " && rm '" + tmp / "run.log" + "'";
+  RunOptions options = Bounded();
+  options.launcher = {"sh", "-c", script + " && exec \"$@\"", "sh"};
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", c.output}, options);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  if (c.deleted) {
+    EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"in.dat"});
+    return;
+  }
+  std::string around = c.console;
+  for (size_t at; (at = around.find("TOOL")) != std::string::npos;)
+    around.replace(at, 4, kTool);
+  for (size_t at; (at = around.find("INPUT")) != std::string::npos;)
+    around.replace(at, 5, tmp / "in.dat");
+  const size_t mark = around.find('|');
+  EXPECT_EQ(ReadFile(tmp / "run.log"),
+            earlier + around.substr(0, mark) + expected + around.substr(mark + 1));
+  struct stat after;
+  ASSERT_EQ(stat((tmp / "run.log").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "run.log"}));
+}
+
+// In the console column "|" stands for the data file, TOOL for the tool and INPUT for the input.
+INSTANTIATE_TEST_SUITE_P(
+    Names, DescriptorName,
+    ::testing::Values(
+        DescriptorCase{"DevStdout", "1>>", "/dev/stdout", "TOOL st:\n|TOOL ed:\n", false},
+        DescriptorCase{"DevStderr", "2>>", "/dev/stderr", "opened INPUT\n|", false},
+        DescriptorCase{"DevFd", "3>>", "/dev/fd/3", "|", false},
+        DescriptorCase{"ProcSelfFd", "3>>", "/proc/self/fd/3", "|", false},
+        DescriptorCase{"DevStdoutOfADeletedFile", "1>>", "/dev/stdout", "|", true},
+        DescriptorCase{"DevFdOfADeletedFile", "3>>", "/dev/fd/3", "|", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlantedCase {
+  const char* name;
+  uid_t dir_owner;  // of the directory that holds the link
+  mode_t dir_mode;
+  uid_t link_owner;
+  bool through_a_link_of_the_caller;  // the output is the caller's link to the planted one
+  bool refused;
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PlantedLink : public ::testing::TestWithParam<PlantedCase> {};
+
+// A link that another user put in a shared directory, naming a file of root's: root's tool
+// follows it only where the kernel's rule for opens would.
+TEST_P(PlantedLink, InAStickyWorldWritableDirectoryIsFollowedOnlyAsTheKernelWould) {
+  const PlantedCase& c = GetParam();
+  if (geteuid() != 0) GTEST_SKIP() << "the links of another user are made by root";
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  WriteFile(tmp / "victim.dat", kEarlier);
+  std::filesystem::create_directory(tmp / "shared");
+  Own(tmp / "shared", c.dir_owner, c.dir_owner, c.dir_mode);
+  const std::string planted = tmp / "shared/out.dat";
+  ASSERT_EQ(symlink((tmp / "victim.dat").c_str(), planted.c_str()), 0);
+  ASSERT_EQ(lchown(planted.c_str(), c.link_owner, c.link_owner), 0);
+  std::string output = planted;
+  if (c.through_a_link_of_the_caller) {
+    output = tmp / "out.dat";
+    ASSERT_EQ(symlink(planted.c_str(), output.c_str()), 0);
+  }
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", output});
+
+  if (c.refused) {
+    ExpectRefusedSave(run, output,
+                      "a symbolic link in a sticky directory that others may write, owned "
+                      "neither by the caller nor by the directory's owner");
+    EXPECT_EQ(ReadFile(tmp / "victim.dat"), kEarlier);
+  } else {
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(ReadFile(tmp / "victim.dat"), expected);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(planted));
+  EXPECT_EQ(NamesIn(tmp / "shared"), std::vector<std::string>{"out.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, PlantedLink,
+    ::testing::Values(
+        PlantedCase{"AnotherUsersLink", 0, 01777, kNobody, false, true},
+        PlantedCase{"AnotherUsersLinkBehindTheCallersOwn", 0, 01777, kNobody, true, true},
+        PlantedCase{"TheCallersOwnLink", 0, 01777, 0, false, false},
+        PlantedCase{"TheDirectoryOwnersLink", kNobody, 01777, kNobody, false, false},
+        PlantedCase{"InAStickyDirectoryOnlyItsOwnerWrites", 0, 01755, kNobody, false, false},
+        PlantedCase{"InAWorldWritableDirectoryWithoutTheStickyBit", 0, 0777, kNobody, false,
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

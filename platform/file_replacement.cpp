@@ -96,13 +96,7 @@ FileReplacement::FileReplacement(const std::string& target) {
   target_ = NativePath(target);
   if (!FollowLinks()) return;
   if (int named = DescriptorNamed(target_); named >= 0) {
-    int descriptor = fcntl(named, F_DUPFD_CLOEXEC, 3);
-    if (descriptor < 0) {
-      Fail(errno);
-      return;
-    }
-    kind_ = Kind::kDirect;
-    output_.Adopt(descriptor);
+    WriteDirectly(fcntl(named, F_DUPFD_CLOEXEC, 3));
     return;
   }
   struct stat info;
@@ -112,13 +106,7 @@ FileReplacement::FileReplacement(const std::string& target) {
     return;
   }
   if (replaces_ && !S_ISREG(info.st_mode)) {
-    int descriptor = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (descriptor < 0) {
-      Fail(errno);
-      return;
-    }
-    kind_ = Kind::kDirect;
-    output_.Adopt(descriptor);
+    WriteDirectly(open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     return;
   }
   // A rename needs only the directory's rights; the file's own say whether it may be written,
@@ -141,6 +129,13 @@ FileReplacement::~FileReplacement() {
   HeldSignals held;
   if (!name_.empty()) unlink(name_.c_str());
   ForgetNamedTemporary();
+}
+
+bool FileReplacement::WriteDirectly(int descriptor) {
+  if (descriptor < 0) return Fail(errno);
+  kind_ = Kind::kDirect;
+  output_.Adopt(descriptor);
+  return true;
 }
 
 bool FileReplacement::Fail(int error) {

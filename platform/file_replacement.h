@@ -48,6 +48,8 @@ class FileReplacement {
   // Follows the symbolic links of the target, as far as they may be followed; false after a
   // failure.
   bool FollowLinks();
+  // Takes the descriptor (of an open that may have failed) as the output itself.
+  bool WriteDirectly(int descriptor);
   bool MakeTemporary();
   bool LinkUnnamed();
   bool GiveOwnerAndMode();

@@ -3,9 +3,10 @@
 # tools/tools.txt one after another on one project data file (usage below).
 usage() {
   cat <<'EOF'
-Corvane's main job on the example board: installs what is missing and builds (as test.sh
-does), then runs the step tools one after another on one project data file, in the order a
-top program runs them, and leaves the result site in OUTDIR/HTML/.
+Corvane's main job on the example board: installs what is missing and builds the step tools
+and the example's helpers (test.sh builds the tests too), then runs the step tools one after
+another on one project data file, in the order a top program runs them, and leaves the result
+site in OUTDIR/HTML/.
 
   scripts/demo.sh [--open] [OUTDIR]        OUTDIR defaults to out/ in the repository
 
@@ -41,8 +42,16 @@ while (($#)); do
   shift
 done
 
+# The chain as tools/tools.txt lists it; the operands there are relative to OUTDIR.
+mapfile -t chain < <(grep -E '^[^#[:space:]]' "$repo/tools/tools.txt")
+
 if [ -z "$build" ]; then
-  "$repo/scripts/setup.sh"
+  # Every tool of the list and the two helpers below; the tests are left to test.sh.
+  targets=(draw_example_bitmaps build_example_library)
+  for line in "${chain[@]}"; do
+    targets+=("${line%%[[:space:]]*}")
+  done
+  "$repo/scripts/setup.sh" "${targets[@]}"
   build="$repo/build"
 fi
 bin=$build/bin
@@ -75,8 +84,6 @@ step() {
   fi
 }
 
-# The chain as tools/tools.txt lists it; the operands there are relative to OUTDIR.
-mapfile -t chain < <(grep -E '^[^#[:space:]]' "$repo/tools/tools.txt")
 for line in "${chain[@]}"; do
   read -r tool _ when operands <<<"$line"
   read -r -a operands <<<"$operands"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Corvane needs (when run as root and something is missing),
-# then configures and builds into build/. Shared by test.sh and demo.sh.
+# then configures and builds into build/: everything, or only the targets named as arguments.
+# Shared by test.sh (everything) and demo.sh (the tools and the example's helpers).
+#   scripts/setup.sh [TARGET...]
 #   CORVANE_EXTRA_PACKAGES  further packages to install (test.sh adds the browser and clang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,4 +16,8 @@ packages+=("${extra[@]}")
 scripts/install_packages.sh "${packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+if (($#)); then
+  cmake --build build --target "$@"
+else
+  cmake --build build
+fi

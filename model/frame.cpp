@@ -26,27 +26,13 @@ void PrintUsage(const StepTool& tool) {
 // The frame after the arguments are checked: create, load, step, record, save.
 int RunSteps(const StepTool& tool, const std::string& input, const std::string& output,
              const std::vector<std::string>& operands) {
-  ProjectRoots roots;
-  roots.PrjParam = new cUnit;
-  roots.FileList = new cUnitList;
-  roots.UA = new cUnitList;
-  roots.CA = new cConList;
-  roots.PathList = new cULList;
-  roots.RuleList = new cULList;
-  roots.ObjectList = new cObjectList;
-  roots.AllResultList = new cUnitList;
-
+  ProjectRoots roots = ProjectRoots::MakeEmpty();
   std::cout << tool.name << " st:" << std::endl;
   // An input that exists but cannot be read is no empty project: nothing is saved over it.
-  if (!cPrjCtrl::LoadPrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList,
-                             roots.ObjectList, roots.PathList, roots.RuleList,
-                             roots.AllResultList, input))
-    return 1;
+  if (!cPrjCtrl::LoadPrjFile(roots, input)) return 1;
   tool.step(roots, operands);
   roots.PrjParam->SetData(std::string(kw::prjkey::PSD_) + tool.name, kw::passmark::PASSED);
-  bool saved =
-      cPrjCtrl::SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
-                            roots.PathList, roots.RuleList, roots.AllResultList, output);
+  bool saved = cPrjCtrl::SavePrjFile(roots, output);
   std::cout << tool.name << " ed:" << std::endl;
   return saved ? 0 : 1;
 }

@@ -15,20 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/object.h"
-#include "model/unit.h"
-
-// The model roots of one run, each created empty and never freed.
-struct ProjectRoots {
-  cUnit* PrjParam;
-  cUnitList* FileList;
-  cUnitList* UA;
-  cConList* CA;
-  cULList* PathList;
-  cULList* RuleList;
-  cObjectList* ObjectList;
-  cUnitList* AllResultList;
-};
+#include "model/project.h"
 
 // A step: the loaded roots and the tool's own operands (the arguments after the two data
 // files), in command-line order.

@@ -45,6 +45,29 @@ void AttachPaths(cObject* o, const PathEnds& ends) {
 
 }  // namespace
 
+ProjectRoots ProjectRoots::MakeEmpty() {
+  ProjectRoots roots;
+  roots.PrjParam = new cUnit;
+  roots.FileList = new cUnitList;
+  roots.UA = new cUnitList;
+  roots.CA = new cConList;
+  roots.PathList = new cULList;
+  roots.RuleList = new cULList;
+  roots.ObjectList = new cObjectList;
+  roots.AllResultList = new cUnitList;
+  return roots;
+}
+
+bool cPrjCtrl::LoadPrjFile(ProjectRoots& roots, const std::string& path) {
+  return LoadPrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
+                     roots.PathList, roots.RuleList, roots.AllResultList, path);
+}
+
+bool cPrjCtrl::SavePrjFile(const ProjectRoots& roots, const std::string& path) {
+  return SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
+                     roots.PathList, roots.RuleList, roots.AllResultList, path);
+}
+
 bool cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& path) {

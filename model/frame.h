@@ -7,7 +7,8 @@
 // Exit codes: 0 after a run; 2 when an argument is missing or longer than 255 bytes (one
 // usage line, nothing read or written); 1 when the output data file could not be written
 // (the earlier file stays as it was), and when the run ended early without saving: the input
-// exists but cannot be read, or memory ran out anywhere in the run (one report, no " ed:").
+// exists but cannot be read, a section of it cannot be read whole, or memory ran out anywhere
+// in the run (one report, no " ed:").
 #ifndef CORVANE_MODEL_FRAME_H
 #define CORVANE_MODEL_FRAME_H
 

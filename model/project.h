@@ -36,7 +36,9 @@ class cPrjCtrl {
  public:
   // Reads every section of `path` into the roots (expected empty; a load appends), from one
   // read of the file. A missing file is an empty project. False, after a report, when the
-  // file exists but cannot be read: the roots stay empty and the run must not go on to save.
+  // file exists but cannot be read (the roots stay empty), and when a section cannot be read
+  // whole (the load ends there, after the reader's own report, with the sections before it):
+  // either way the run must not go on to save.
   static bool LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                           cUnitList* AllResultList, const std::string& path);

@@ -1,14 +1,16 @@
 #include "model/frame.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <iostream>
+#include <new>
 
 #include "model/keywords.h"
 #include "model/project.h"
 #include "platform/error_box.h"
 #include "platform/heap.h"
+#include "platform/standard_streams.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -49,6 +51,11 @@ void ReportOutOfMemory(const std::string& output) {
 }  // namespace
 
 int RunStepTool(const StepTool& tool, int argc, char** argv) {
+  if (!platform::OpenClosedStandardStreams()) {
+    platform::ShowErrorBox(std::string("cannot open /dev/null on a closed standard stream: ") +
+                           std::strerror(errno) + "; nothing is read or written\n");
+    return 1;
+  }
   size_t needed = 2 + tool.operands.size();
   if (argc < 1 || static_cast<size_t>(argc - 1) < needed) {
     PrintUsage(tool);

@@ -4,9 +4,11 @@
 // with the result the data file's rules give (values pass byte for byte, lines of no section
 // are passed over), and in seconds, never in time that grows with the square of the input; a
 // section that cannot be read whole ends the run and leaves the file as it was. A hang is
-// caught by the timeout of the test, not by measuring.
+// caught by the timeout of the test, not by measuring. Last, a tool started with standard
+// streams closed writes the same data file as with them open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -23,6 +25,8 @@ using robustness::RunBounded;
 using testing_support::Crlf;
 using testing_support::NamesIn;
 using testing_support::ReadFile;
+using testing_support::RunOptions;
+using testing_support::RunTool;
 using testing_support::TempDir;
 using testing_support::ToolRun;
 using testing_support::WriteFile;
@@ -370,5 +374,57 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) +
              (std::get<1>(info.param)[0] == 'O' ? "NoNumber" : "OutOfInt");
     });
+
+// ---- Closed standard streams ----
+
+// A key holding a CR: the save reports its blank twice, in "KEY" and in the "Linked" name.
+const std::string kBlankedKey = "[UL_]UnitNumber:0,CAT:KEY,VAL:a\rb,;\r\n";
+
+struct ClosedCase {
+  const char* name;
+  std::vector<int> closed;
+};
+
+void PrintTo(const ClosedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ClosedStreams : public ::testing::TestWithParam<ClosedCase> {};
+
+// A file the tool opens takes the lowest free descriptor: with 2 closed, the save's temporary
+// would be the error stream, and the save's reports would be written into the data file.
+TEST_P(ClosedStreams, LeaveTheDataFileAsItIsWithTheStreamsOpen) {
+  const std::vector<int>& closed = GetParam().closed;
+  auto is_closed = [&](int descriptor) {
+    return std::find(closed.begin(), closed.end(), descriptor) != closed.end();
+  };
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kBlankedKey);
+  RunOptions options;
+  options.seconds = 60;
+  ToolRun open = RunTool(kTool, {tmp / "in.dat", tmp / "open.dat"}, options);
+  ASSERT_EQ(open.exit_code, 0);
+  ASSERT_NE(open.err.find("held CR, LF or"), std::string::npos) << open.err;
+
+  options.closed_descriptors = closed;
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "closed.dat"}, options);
+
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(tmp / "closed.dat"), SavedFile(KeyUnitLines(0, "NON", "a b")));
+  EXPECT_EQ(ReadFile(tmp / "closed.dat"), ReadFile(tmp / "open.dat"));
+  if (!is_closed(1)) {
+    EXPECT_EQ(run.out, open.out);
+  }
+  if (!is_closed(2)) {
+    EXPECT_EQ(run.err, open.err);
+  }
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"closed.dat", "in.dat", "open.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptors, ClosedStreams,
+                         ::testing::Values(ClosedCase{"Input", {0}}, ClosedCase{"Output", {1}},
+                                           ClosedCase{"Error", {2}},
+                                           ClosedCase{"AllThree", {0, 1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

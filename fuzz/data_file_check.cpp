@@ -1,10 +1,11 @@
 // The data file at its fixed point.
 //
-// The first load may report failures (a "UnitNumber" that is no number loses its section) and
-// the first save may normalise: an empty unit in the middle of a list is dropped and the
-// numbers close up, tabs leave the values, an empty text comes back as "NON", a connection
-// without its first key is not written. A file that the saver wrote must load without a report,
-// and saving what it loaded must give the same bytes again.
+// The first load may find a section that it cannot read whole (a "UnitNumber" that is no
+// number), which ends the chain there as it ends a tool's run. Otherwise the first save may
+// normalise: an empty unit in the middle of a list is dropped and the numbers close up, tabs
+// leave the values, an empty text comes back as "NON", a connection without its first key is
+// not written. A file that the saver wrote must load without a report, and saving what it
+// loaded must give the same bytes again.
 #include <cstdio>
 
 #include "fuzz/checks.h"
@@ -34,21 +35,15 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
+// What one link of the chain came to.
+enum class Link { kSaved, kNotRead, kNotSaved };
+
 // One link of the chain: a fresh model loaded from `input` and saved to `output`, as a tool
-// with an empty step does it.
-bool LoadAndSave(const std::string& input, const std::string& output) {
-  cUnit* PrjParam = new cUnit;
-  cUnitList* FileList = new cUnitList;
-  cUnitList* UA = new cUnitList;
-  cConList* CA = new cConList;
-  cULList* PathList = new cULList;
-  cULList* RuleList = new cULList;
-  cObjectList* ObjectList = new cObjectList;
-  cUnitList* AllResultList = new cUnitList;
-  cPrjCtrl::LoadPrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList, AllResultList,
-                        input);
-  return cPrjCtrl::SavePrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
-                               AllResultList, output);
+// with an empty step does it. A load that could not read a section whole saves nothing.
+Link LoadAndSave(const std::string& input, const std::string& output) {
+  ProjectRoots roots = ProjectRoots::MakeEmpty();
+  if (!cPrjCtrl::LoadPrjFile(roots, input)) return Link::kNotRead;
+  return cPrjCtrl::SavePrjFile(roots, output) ? Link::kSaved : Link::kNotSaved;
 }
 
 }  // namespace
@@ -60,10 +55,17 @@ std::string CheckDataFile(const std::string& bytes, const std::string& dir) {
   const std::string third = dir + "third.dat";
   if (!WriteBytes(input, bytes)) return "the input file could not be written";
 
-  if (!LoadAndSave(input, first)) return "the first save failed";
+  switch (LoadAndSave(input, first)) {
+    case Link::kSaved:
+      break;
+    case Link::kNotRead:
+      return "";  // the run ends there, as a tool's would
+    case Link::kNotSaved:
+      return "the first save failed";
+  }
   int failures = ReportedFailures();
-  if (!LoadAndSave(first, second)) return "the second save failed";
-  if (!LoadAndSave(second, third)) return "the third save failed";
+  if (LoadAndSave(first, second) != Link::kSaved) return "the second load or save failed";
+  if (LoadAndSave(second, third) != Link::kSaved) return "the third load or save failed";
   if (ReportedFailures() != failures) return "a file that the saver wrote reported a failure";
   if (ReadBytes(second) != ReadBytes(third)) return "the third save differs from the second";
   return "";

@@ -1,15 +1,17 @@
 #include "model/frame.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <iostream>
+#include <new>
 
 #include "model/keywords.h"
 #include "model/project.h"
 #include "platform/error_box.h"
 #include "platform/heap.h"
 #include "platform/ending_signals.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -26,27 +28,13 @@ void PrintUsage(const StepTool& tool) {
 // The frame after the arguments are checked: create, load, step, record, save.
 int RunSteps(const StepTool& tool, const std::string& input, const std::string& output,
              const std::vector<std::string>& operands) {
-  ProjectRoots roots;
-  roots.PrjParam = new cUnit;
-  roots.FileList = new cUnitList;
-  roots.UA = new cUnitList;
-  roots.CA = new cConList;
-  roots.PathList = new cULList;
-  roots.RuleList = new cULList;
-  roots.ObjectList = new cObjectList;
-  roots.AllResultList = new cUnitList;
-
+  ProjectRoots roots = ProjectRoots::MakeEmpty();
   std::cout << tool.name << " st:" << std::endl;
   // An input that exists but cannot be read is no empty project: nothing is saved over it.
-  if (!cPrjCtrl::LoadPrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList,
-                             roots.ObjectList, roots.PathList, roots.RuleList,
-                             roots.AllResultList, input))
-    return 1;
+  if (!cPrjCtrl::LoadPrjFile(roots, input)) return 1;
   tool.step(roots, operands);
   roots.PrjParam->SetData(std::string(kw::prjkey::PSD_) + tool.name, kw::passmark::PASSED);
-  bool saved =
-      cPrjCtrl::SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
-                            roots.PathList, roots.RuleList, roots.AllResultList, output);
+  bool saved = cPrjCtrl::SavePrjFile(roots, output);
   std::cout << tool.name << " ed:" << std::endl;
   return saved ? 0 : 1;
 }
@@ -63,6 +51,11 @@ void ReportOutOfMemory(const std::string& output) {
 }  // namespace
 
 int RunStepTool(const StepTool& tool, int argc, char** argv) {
+  if (!platform::OpenClosedStandardStreams()) {
+    platform::ShowErrorBox(std::string("cannot open /dev/null on a closed standard stream: ") +
+                           std::strerror(errno) + "; nothing is read or written\n");
+    return 1;
+  }
   size_t needed = 2 + tool.operands.size();
   if (argc < 1 || static_cast<size_t>(argc - 1) < needed) {
     PrintUsage(tool);

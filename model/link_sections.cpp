@@ -85,11 +85,17 @@ cConList* cCon2File::Load(const std::string& tag, const std::string& path) {
   return Load(tag, platform::InputFile(path));
 }
 
+// Each reader's neutral result after a failure notes the section it lost, for the
+// controller's load.
 cConList* cCon2File::Load(const std::string& tag, const platform::InputFile& file) {
+  SectionReader reader(file, tag);
   return Guarded(
-      errtext::cCon2File_Load, [] { return new cConList; },
+      errtext::cCon2File_Load,
       [&] {
-        SectionReader reader(file, tag);
+        NoteSectionLoss(reader);
+        return new cConList;
+      },
+      [&] {
         if (!SectionOpened(reader, "cCon2File")) return new cConList;
         cConList* list = new cConList;
         std::string_view rest;
@@ -144,10 +150,14 @@ cULList* cPath2File::Load(cUnitList* UA, const std::string& tag, const std::stri
 
 cULList* cPath2File::Load(const KeyIndex& keys, const std::string& tag,
                           const platform::InputFile& file) {
+  SectionReader reader(file, tag);
   return Guarded(
-      errtext::cPath2File_Load_File, [] { return new cULList; },
+      errtext::cPath2File_Load_File,
       [&] {
-        SectionReader reader(file, tag);
+        NoteSectionLoss(reader);
+        return new cULList;
+      },
+      [&] {
         if (!SectionOpened(reader, "cPath2File")) return new cULList;
         cULList* result = new cULList;
         std::string_view rest;
@@ -216,13 +226,19 @@ cULList* cULL2File::Load(const std::string& tag, const std::string& path) {
 
 // The original opened the file a second time after the check, and wrote the path and
 // "cULL2File失敗" when only that open failed; with one read there is no second open to fail.
+// The check's failure on a missing file is reported as before and notes no loss: a missing
+// file is an empty project.
 cULList* cULL2File::Load(const std::string& tag, const platform::InputFile& file) {
+  SectionReader reader(file, tag);
   return Guarded(
-      errtext::cULL2File_Load, [] { return new cULList; },
+      errtext::cULL2File_Load,
+      [&] {
+        NoteSectionLoss(reader);
+        return new cULList;
+      },
       [&] {
         cULList* result = new cULList;
         OpenInFile(file);
-        SectionReader reader(file, tag);
         int rule_number = 0;
         int unit_number = 0;
         cUnit* unit = new cUnit;
@@ -234,14 +250,14 @@ cULList* cULL2File::Load(const std::string& tag, const platform::InputFile& file
           LineDatum datum;
           ForEachItem(rest, [&](const SectionItem& item) {
             if (item.key == kw::item::ULNumber) {
-              int number = ReadNumberItem(item.value);
+              int number = ReadNumberItem(item);
               if (number != rule_number) {
                 result->Add(rule);
                 rule = new cUnitList;
               }
               rule_number = number;
             } else if (item.key == kw::item::UnitNumber) {
-              int number = ReadNumberItem(item.value);
+              int number = ReadNumberItem(item);
               if (number != unit_number) {
                 rule->Add(unit);
                 unit = new cUnit;

@@ -1,6 +1,7 @@
 #include "model/project.h"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,29 @@ void AttachPaths(cObject* o, const PathEnds& ends) {
 
 }  // namespace
 
+ProjectRoots ProjectRoots::MakeEmpty() {
+  ProjectRoots roots;
+  roots.PrjParam = new cUnit;
+  roots.FileList = new cUnitList;
+  roots.UA = new cUnitList;
+  roots.CA = new cConList;
+  roots.PathList = new cULList;
+  roots.RuleList = new cULList;
+  roots.ObjectList = new cObjectList;
+  roots.AllResultList = new cUnitList;
+  return roots;
+}
+
+bool cPrjCtrl::LoadPrjFile(ProjectRoots& roots, const std::string& path) {
+  return LoadPrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
+                     roots.PathList, roots.RuleList, roots.AllResultList, path);
+}
+
+bool cPrjCtrl::SavePrjFile(const ProjectRoots& roots, const std::string& path) {
+  return SavePrjFile(roots.UA, roots.CA, roots.PrjParam, roots.FileList, roots.ObjectList,
+                     roots.PathList, roots.RuleList, roots.AllResultList, path);
+}
+
 bool cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& path) {
@@ -55,22 +79,38 @@ bool cPrjCtrl::LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitLi
     platform::ShowErrorBox("cannot read " + path + ": " + std::strerror(file.Error()) + "\n");
     return false;
   }
-  Guarded(errtext::cPrjCtrl_LoadPrjFile, [&] {
+  return Guarded(errtext::cPrjCtrl_LoadPrjFile, true, [&] {
+    TakeSectionLoss();  // one noted by a reader called alone is none of this load's
+    // A section that its reader could not read whole ends the load here: the reader's empty
+    // result saved in its place would lose the section from the file.
+    auto whole = [&] {
+      std::optional<SectionLoss> loss = TakeSectionLoss();
+      if (!loss) return true;
+      platform::ShowErrorBox("cannot read " + path + ": " + loss->Describe() +
+                             "; nothing is saved\n");
+      return false;
+    };
     // Each reader's result is new and seen by nothing else: its elements are moved into the
     // root, which is what adding copies of them would give.
     PrjParam->AddRange(cUnit2File::Load(kw::section::PP, file));
+    if (!whole()) return false;
     MoveUnits(FileList, cUL2File::Load(kw::section::FL, file));
+    if (!whole()) return false;
     MoveUnits(UA, cUL2File::Load(kw::section::UL, file));
+    if (!whole()) return false;
     MoveConnections(CA, cCon2File::Load(kw::section::CL, file));
+    if (!whole()) return false;
     KeyIndex keys(UA);  // UA stays as it is until the paths are read
     LinkCA2UA(keys, CA);
     MoveLists(PathList, cPath2File::Load(keys, kw::section::PL, file));
+    if (!whole()) return false;
     MoveObjects(ObjectList, Make_ObjectList(UA, CA));
     MoveLists(RuleList, cULL2File::Load(kw::section::RL, file));
+    if (!whole()) return false;
     cPL2OL::_link(ObjectList, PathList);
     MoveUnits(AllResultList, cUL2File::Load(kw::section::ARL, file));
+    return whole();
   });
-  return true;
 }
 
 bool cPrjCtrl::SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,

@@ -17,14 +17,32 @@
 #include "model/unit.h"
 #include "platform/text_file.h"
 
+// The model roots of one run, each created empty and never freed.
+struct ProjectRoots {
+  cUnit* PrjParam;
+  cUnitList* FileList;
+  cUnitList* UA;
+  cConList* CA;
+  cULList* PathList;
+  cULList* RuleList;
+  cObjectList* ObjectList;
+  cUnitList* AllResultList;
+
+  // Eight new empty roots, as the frame makes them before the load.
+  static ProjectRoots MakeEmpty();
+};
+
 class cPrjCtrl {
  public:
   // Reads every section of `path` into the roots (expected empty; a load appends), from one
   // read of the file. A missing file is an empty project. False, after a report, when the
-  // file exists but cannot be read: the roots stay empty and the run must not go on to save.
+  // file exists but cannot be read (the roots stay empty), and when a section cannot be read
+  // whole (the load ends there, after the reader's own report, with the sections before it):
+  // either way the run must not go on to save.
   static bool LoadPrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                           cUnitList* AllResultList, const std::string& path);
+  static bool LoadPrjFile(ProjectRoots& roots, const std::string& path);
   // Writes every section to `path`, whole or not at all: the sections go through one open to a
   // temporary file beside it, which then replaces it (a pipe or a device is written directly).
   // When any of it cannot be written the earlier file stays, the error is reported, and the
@@ -32,6 +50,7 @@ class cPrjCtrl {
   static bool SavePrjFile(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                           cUnitList* AllResultList, const std::string& path);
+  static bool SavePrjFile(const ProjectRoots& roots, const std::string& path);
   // Builds one object per unit of TYPE "Ref" (a part) or "Net" (a net), in the order of `UA`.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <exception>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "model/guard.h"
 #include "model/keywords.h"
@@ -99,6 +101,7 @@ bool SectionReader::NextLine(std::string_view& rest) {
   // where they lie in the file's text, never copied.
   std::string_view line;
   while (lines_.Next(line)) {
+    ++line_number_;
     if (line.size() > tag_.size() && line.compare(0, tag_.size(), tag_) == 0) {
       rest = line.substr(tag_.size());
       return true;
@@ -107,8 +110,49 @@ bool SectionReader::NextLine(std::string_view& rest) {
   return false;
 }
 
-int ReadNumberItem(std::string_view value) {
+namespace {
+
+// The value as a report shows it: on one line, and short whatever the file holds.
+std::string ShownValue(std::string_view value) {
+  constexpr size_t kShown = 64;
+  std::string shown;
+  for (char c : value.substr(0, kShown))
+    shown += c == '\r' ? ' ' : c;
+  if (value.size() > kShown) shown += "...";
+  return shown;
+}
+
+std::optional<SectionLoss> noted_loss;
+
+}  // namespace
+
+int ReadNumberItem(const SectionItem& item) {
   int number = 0;
-  if (!ReadStreamInt(value, number)) throw std::invalid_argument(std::string(value));
+  if (!ReadStreamInt(item.value, number)) {
+    throw std::invalid_argument(std::string(item.key) + ":" + ShownValue(item.value) +
+                                " is no number of int range");
+  }
   return number;
+}
+
+std::string SectionLoss::Describe() const {
+  std::string text = section;
+  if (line > 0) text += " line " + std::to_string(line);
+  return text + ": " + fault;
+}
+
+void NoteSectionLoss(const SectionReader& reader) {
+  if (!reader.IsOpen()) return;
+  std::string fault = "a failure of no known kind";
+  try {
+    if (std::exception_ptr failure = std::current_exception()) std::rethrow_exception(failure);
+  } catch (const std::exception& failure) {
+    fault = failure.what();
+  } catch (...) {
+  }
+  noted_loss = SectionLoss{reader.Tag(), reader.LineNumber(), fault};
+}
+
+std::optional<SectionLoss> TakeSectionLoss() {
+  return std::exchange(noted_loss, std::nullopt);
 }

@@ -10,6 +10,7 @@
 #define CORVANE_MODEL_SECTION_FILE_H
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,15 +82,39 @@ class SectionReader {
 
   // False when the file was not read: the reader then has no lines.
   bool IsOpen() const { return open_; }
+  const std::string& Tag() const { return tag_; }
   // The next taken line, after its tag; false at the end of the file. `rest` points into the
   // file's text.
   bool NextLine(std::string_view& rest);
+  // The line of the file (from 1, every line counted) that NextLine gave last; 0 before it.
+  int LineNumber() const { return line_number_; }
 
  private:
   bool open_;
   platform::LineCursor lines_;
   std::string tag_;
+  int line_number_ = 0;
 };
+
+// A section that a reader could not read whole: its tag, the line of the file the reader was
+// at (0 before its first line), and what failed there (the item at fault, or what the failure
+// says). The reader still returns its neutral result, so that it behaves the same when called
+// alone; the controller's load takes the loss after each reader and ends the run rather than
+// save a project without that section.
+struct SectionLoss {
+  std::string section;
+  int line = 0;
+  std::string fault;
+
+  // "[UL_] line 5: UnitNumber:O4 is no number of int range"
+  std::string Describe() const;
+};
+
+// Notes the loss of `reader`'s section. Called from the handler of the failure, whose text
+// names the fault. A reader of a file that was not read loses nothing and notes nothing.
+void NoteSectionLoss(const SectionReader& reader);
+// The loss noted since the last call, if any; the note is gone after it.
+std::optional<SectionLoss> TakeSectionLoss();
 
 // The start of every section reader: whether `reader` has the file's lines. When the file was
 // not read, writes `class_name` + "失敗" on the error stream, as the original readers did.
@@ -101,9 +126,10 @@ bool SectionOpened(const SectionReader& reader, const char* class_name);
 template <typename OnItem>
 void ForEachItem(std::string_view rest, OnItem&& item);
 
-// Reads a number item as ReadStreamInt does. Throws when it holds no number or one that does
-// not fit a signed 32-bit integer, which fails the whole section.
-int ReadNumberItem(std::string_view value);
+// Reads the value of a number item as ReadStreamInt does. Throws when it holds no number or
+// one that does not fit a signed 32-bit integer, which fails the whole section; the failure's
+// text names the item, e.g. "UnitNumber:O4 is no number of int range".
+int ReadNumberItem(const SectionItem& item);
 
 template <typename OnItem>
 void ForEachItem(std::string_view rest, OnItem&& item) {

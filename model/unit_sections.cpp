@@ -86,16 +86,19 @@ cUnit* cUnit2File::Load(const std::string& tag, const std::string& path) {
   return Load(tag, platform::InputFile(path));
 }
 
+// Each reader's neutral result after a failure notes the section it lost, for the
+// controller's load.
 cUnit* cUnit2File::Load(const std::string& tag, const platform::InputFile& file) {
+  SectionReader reader(file, tag);
   return Guarded(
       errtext::cUnit2File_Load,
       [&] {
         std::cout << "[" << file.Path() << "]" << std::endl;
+        NoteSectionLoss(reader);
         return new cUnit;
       },
       [&] {
         TraceLog(file.Path());
-        SectionReader reader(file, tag);
         if (!SectionOpened(reader, "cUnit2File")) return new cUnit;
         cUnit* unit = new cUnit;
         std::string_view rest;
@@ -182,10 +185,14 @@ cUnitList* cUL2File::Load(const std::string& tag, const std::string& path) {
 }
 
 cUnitList* cUL2File::Load(const std::string& tag, const platform::InputFile& file) {
+  SectionReader reader(file, tag);
   return Guarded(
-      errtext::cUL2File_Load, [] { return new cUnitList; },
+      errtext::cUL2File_Load,
       [&] {
-        SectionReader reader(file, tag);
+        NoteSectionLoss(reader);
+        return new cUnitList;
+      },
+      [&] {
         if (!SectionOpened(reader, "cUL2File")) return new cUnitList;
         cUnitList* list = new cUnitList;
         cUnit* current = new cUnit;
@@ -197,7 +204,7 @@ cUnitList* cUL2File::Load(const std::string& tag, const platform::InputFile& fil
           LineDatum datum;
           ForEachItem(rest, [&](const SectionItem& item) {
             if (datum.Take(item) || item.key != kw::item::UnitNumber) return;
-            int number = ReadNumberItem(item.value);
+            int number = ReadNumberItem(item);
             if (number != current_number) {
               list->Add(current);
               current = new cUnit;

@@ -12,15 +12,8 @@
 
 namespace finishing_test {
 
-struct ProjectFile {
-  cUnit* PrjParam = new cUnit;
-  cUnitList* FileList = new cUnitList;
-  cUnitList* UA = new cUnitList;
-  cConList* CA = new cConList;
-  cULList* PathList = new cULList;
-  cULList* RuleList = new cULList;
-  cObjectList* ObjectList = new cObjectList;
-  cUnitList* AllResultList = new cUnitList;
+struct ProjectFile : ProjectRoots {
+  ProjectFile() : ProjectRoots(ProjectRoots::MakeEmpty()) {}
 
   // Appends a unit of the unit array with the given data, in order.
   cUnit* AddUnit(const testing_support::Pairs& data) {
@@ -28,15 +21,10 @@ struct ProjectFile {
     UA->Add(unit);
     return unit;
   }
-  bool Save(const std::string& path) {
-    return cPrjCtrl::SavePrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
-                                 AllResultList, path);
-  }
+  bool Save(const std::string& path) { return cPrjCtrl::SavePrjFile(*this, path); }
   static ProjectFile Load(const std::string& path) {
     ProjectFile project;
-    cPrjCtrl::LoadPrjFile(project.UA, project.CA, project.PrjParam, project.FileList,
-                          project.ObjectList, project.PathList, project.RuleList,
-                          project.AllResultList, path);
+    cPrjCtrl::LoadPrjFile(project, path);
     return project;
   }
 };

@@ -2,12 +2,14 @@
 // lines byte for byte, what the readers make of them, and round trips.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
 #include "model/link_sections.h"
+#include "model/section_file.h"
 #include "tests/model/model_fixtures.h"
 #include "tests/support/test_support.h"
 
@@ -409,6 +411,24 @@ TEST(cULL2FileLoad, ANumberThatIsNoNumberLosesTheWholeSection) {
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->count, 0) << line;
   }
+}
+
+// The rule reader's failed check on a missing file keeps its report, and notes no loss: a
+// missing file is an empty project.
+TEST(cULL2FileLoad, ALostSectionIsNotedWithItsLineAndTheItemAtFault) {
+  TempDir tmp;
+  std::string path = FileWith(tmp, "[RL_]UnitNumber:0,ULNumber:0,ACT:a,CAT:K,VAL:A,;\n"
+                                   "[RL_]UnitNumber:1,ULNumber:2147483648,ACT:a,CAT:K,VAL:B,;\n");
+  CapturedErrorBoxes boxes;
+  TakeSectionLoss();
+  CaptureConsole([&] { cULL2File::Load("[RL_]", path); });
+  std::optional<SectionLoss> loss = TakeSectionLoss();
+  ASSERT_TRUE(loss);
+  EXPECT_EQ(loss->Describe(), "[RL_] line 2: ULNumber:2147483648 is no number of int range");
+
+  CaptureConsole([&] { cULL2File::Load("[RL_]", tmp / "none.txt"); });
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{kReadFailure, kReadFailure}));
+  EXPECT_FALSE(TakeSectionLoss());
 }
 
 TEST(OpenInFile, LogsAnOpenedFileAndThrowsForAMissingOne) {

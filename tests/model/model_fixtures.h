@@ -59,26 +59,16 @@ Console CaptureConsole(Body&& body) {
 }
 
 // The model roots of a project, created empty, loaded and saved through the controller.
-struct Roots {
-  cUnit* PrjParam = new cUnit;
-  cUnitList* FileList = new cUnitList;
-  cUnitList* UA = new cUnitList;
-  cConList* CA = new cConList;
-  cObjectList* ObjectList = new cObjectList;
-  cULList* PathList = new cULList;
-  cULList* RuleList = new cULList;
-  cUnitList* AllResultList = new cUnitList;
+struct Roots : ProjectRoots {
+  Roots() : ProjectRoots(ProjectRoots::MakeEmpty()) {}
 
+  // The console of the load; whether it read the file whole is kept in `loaded`.
   Console Load(const std::string& path) {
-    return CaptureConsole([&] {
-      cPrjCtrl::LoadPrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
-                            AllResultList, path);
-    });
+    return CaptureConsole([&] { loaded = cPrjCtrl::LoadPrjFile(*this, path); });
   }
-  bool Save(const std::string& path) {
-    return cPrjCtrl::SavePrjFile(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList,
-                                 AllResultList, path);
-  }
+  bool Save(const std::string& path) { return cPrjCtrl::SavePrjFile(*this, path); }
+
+  bool loaded = false;
 };
 
 // Runs `body` while no file may grow beyond `bytes`: a write past it fails instead of

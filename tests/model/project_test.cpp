@@ -214,6 +214,37 @@ TEST(ProjectFile, AMissingFileGivesEmptyRootsAndTheReportsOfEveryReader) {
                 roots.PathList->count + roots.RuleList->count + roots.ObjectList->count +
                 roots.AllResultList->count,
             0);
+  EXPECT_TRUE(roots.loaded) << "the rule reader's report of a missing file ended the load";
+}
+
+// The reader's own report comes first, then the load's, which names the section, the line of
+// the file and the item; the caller must not save what was read.
+TEST(ProjectFile, ASectionThatCannotBeReadWholeEndsTheLoad) {
+  struct Case {
+    std::string line;   // the third line of the file
+    std::string fault;  // where the report places it
+  };
+  const std::vector<Case> cases = {
+      {"[FL_]UnitNumber:O4,CAT:A,VAL:1,;", "[FL_] line 3: UnitNumber:O4"},
+      {"[UL_]UnitNumber:2147483648,CAT:A,VAL:1,;", "[UL_] line 3: UnitNumber:2147483648"},
+      {"[RL_]UnitNumber:O4,ULNumber:0,CAT:A,VAL:1,;", "[RL_] line 3: UnitNumber:O4"},
+      {"[RL_]UnitNumber:0,ULNumber:-2147483649,CAT:A,VAL:1,;",
+       "[RL_] line 3: ULNumber:-2147483649"},
+      {"[ARL]UnitNumber:x,CAT:A,VAL:1,;", "[ARL] line 3: UnitNumber:x"},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    WriteFile(tmp / "in.txt", Crlf("\n[PP_]CAT:P,VAL:1,;\n" + c.line +
+                                   "\n[UL_]UnitNumber:0,CAT:KEY,VAL:U1,;\n"));
+    CapturedErrorBoxes boxes;
+    Roots roots;
+    roots.Load(tmp / "in.txt");
+    EXPECT_FALSE(roots.loaded) << c.line;
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"[cCon2File::Text(cUnit *u)] *** error  異常発生\n",
+                                        "cannot read " + tmp / "in.txt" + ": " + c.fault +
+                                            " is no number of int range; nothing is saved\n"}));
+  }
 }
 
 TEST(ClearPrjFile, LeavesOneEmptyLine) {

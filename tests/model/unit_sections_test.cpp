@@ -2,9 +2,11 @@
 // [ARL]; their lines byte for byte, the write modes, the reader's line grammar, and round trips.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/section_file.h"
 #include "model/unit_sections.h"
 #include "tests/model/model_fixtures.h"
 #include "tests/support/test_support.h"
@@ -271,6 +273,27 @@ TEST(cUL2FileLoad, ANumberThatIsNoNumberOrOutOfRangeLosesTheWholeSection) {
               std::vector<std::string>{"[cCon2File::Text(cUnit *u)] *** error  異常発生\n"})
         << "[" << number << "]";
   }
+}
+
+// Beside its neutral result the reader notes what it lost, for the controller's load; a
+// section read whole, and a missing file, note nothing.
+TEST(cUL2FileLoad, ALostSectionIsNotedWithItsLineAndTheItemAtFault) {
+  TempDir tmp;
+  WriteFile(tmp / "prj.txt", Crlf("\n"
+                                  "[UL_]UnitNumber:0,ACT:a,CAT:KEY,VAL:A,;\n"
+                                  "[PP_]CAT:K,VAL:v,;\n"
+                                  "[UL_]UnitNumber:O4,ACT:a,CAT:KEY,VAL:B,;\n"));
+  CapturedErrorBoxes boxes;
+  TakeSectionLoss();
+  EXPECT_EQ(cUL2File::Load("[UL_]", tmp / "prj.txt")->count, 0);
+  std::optional<SectionLoss> loss = TakeSectionLoss();
+  ASSERT_TRUE(loss);
+  EXPECT_EQ(loss->Describe(), "[UL_] line 4: UnitNumber:O4 is no number of int range");
+
+  EXPECT_EQ(cUL2File::Load("[FL_]", tmp / "prj.txt")->count, 0);
+  EXPECT_EQ(cUnit2File::Load("[PP_]", tmp / "prj.txt")->count, 1);
+  CaptureConsole([&] { cUL2File::Load("[UL_]", tmp / "none.txt"); });
+  EXPECT_FALSE(TakeSectionLoss());
 }
 
 TEST(cUL2FileLoad, ALineWithoutItemsStillOpensTheSection) {

@@ -10,16 +10,7 @@ namespace reference {
 using namespace kw;
 
 ProjectRoots NewRoots() {
-  ProjectRoots roots;
-  roots.PrjParam = new cUnit;
-  roots.FileList = new cUnitList;
-  roots.UA = new cUnitList;
-  roots.CA = new cConList;
-  roots.PathList = new cULList;
-  roots.RuleList = new cULList;
-  roots.ObjectList = new cObjectList;
-  roots.AllResultList = new cUnitList;
-  return roots;
+  return ProjectRoots::MakeEmpty();
 }
 
 void LoadPrjFile(const ProjectRoots& r, const std::string& path) {
@@ -27,7 +18,7 @@ void LoadPrjFile(const ProjectRoots& r, const std::string& path) {
   r.FileList->AddRange(cUL2File::Load(section::FL, path));
   r.UA->AddRange(cUL2File::Load(section::UL, path));
   r.CA->AddRange(cCon2File::Load(section::CL, path));
-  LinkCA2UA(r.UA, r.CA);
+  reference::LinkCA2UA(r.UA, r.CA);  // not the controller's, which the arguments also find
   r.PathList->AddRange(LoadPaths(r.UA, path));
   r.ObjectList->AddRange(Make_ObjectList(r.UA, r.CA));
   r.RuleList->AddRange(cULL2File::Load(section::RL, path));

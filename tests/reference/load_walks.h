@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "model/frame.h"
 #include "model/object.h"
+#include "model/project.h"
 #include "model/unit.h"
 
 namespace reference {

@@ -1,15 +1,19 @@
 // Input data files that no earlier tool would write: an empty file, binary bytes
-// with NUL, bytes that are no CP932, a line of 10 MB, and a million lines of one section. A
-// built tool is run as a process on each: it ends normally with the result the data file's
-// rules give (values pass byte for byte, lines of no section are passed over), and in seconds,
-// never in time that grows with the square of the input. A hang is caught by the timeout of
-// the test, not by measuring.
+// with NUL, bytes that are no CP932, a line of 10 MB, a million lines of one section, and a
+// number item that is no number. A built tool is run as a process on each: it ends normally
+// with the result the data file's rules give (values pass byte for byte, lines of no section
+// are passed over), and in seconds, never in time that grows with the square of the input; a
+// section that cannot be read whole ends the run and leaves the file as it was. A hang is
+// caught by the timeout of the test, not by measuring. Last, a tool started with standard
+// streams closed writes the same data file as with them open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/robustness/bounded_run.h"
@@ -19,7 +23,10 @@ namespace {
 
 using robustness::RunBounded;
 using testing_support::Crlf;
+using testing_support::NamesIn;
 using testing_support::ReadFile;
+using testing_support::RunOptions;
+using testing_support::RunTool;
 using testing_support::TempDir;
 using testing_support::ToolRun;
 using testing_support::WriteFile;
@@ -274,5 +281,150 @@ INSTANTIATE_TEST_SUITE_P(
                     "[ARL]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NON,CAT:R_JUDGE,"
                     "VAL:999999,;"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A number item that is no number ----
+
+// A project with two lines in each section that has them, numbered by line in the file.
+const std::vector<std::string> kProjectLines = {
+    "",
+    "[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:NAME,VAL:board,;",
+    "",
+    "[FL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:FILEPATH,VAL:a.bmp,;",
+    "[FL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:FILEPATH,VAL:b.bmp,;",  // 5
+    "",
+    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U1,;",
+    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U2,;",  // 8
+    "",
+    "[CL_]KEY_A:U1,KEY_B:U2,CON_A:U1,CON_B:U2,AGAIN:false,;",
+    "",
+    "[PL_]PLKEY:U1,PLKEY:U2,;",
+    "",
+    "[RL_]UnitNumber:0,ULNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:X,;",
+    "[RL_]UnitNumber:1,ULNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;",  // 15
+    "",
+    "[ARL]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RESULT,VAL:OK,;",
+    "[ARL]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RESULT,VAL:NG,;",  // 18
+    "",
+};
+
+// The project with line `number` (from 1) replaced by `line`, line ends CR LF.
+std::string ProjectWith(int number, const std::string& line) {
+  std::string text;
+  for (size_t i = 0; i < kProjectLines.size(); ++i)
+    text += (static_cast<int>(i) + 1 == number ? line : kProjectLines[i]) + "\r\n";
+  return text;
+}
+
+// Where a number item goes bad: the second line of a section, around the number.
+struct NumberPlace {
+  const char* name;
+  int line;
+  const char* tag;
+  const char* key;
+  std::string before, after;  // the line's text around the number
+  bool rules_checked;  // the rule reader ran before, and logged "opened <path>"
+};
+
+const NumberPlace kNumberPlaces[] = {
+    {"FileList", 5, "[FL_]", "UnitNumber", "[FL_]UnitNumber:",
+     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:FILEPATH,VAL:b.bmp,;", false},
+    {"Units", 8, "[UL_]", "UnitNumber", "[UL_]UnitNumber:",
+     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U2,;", false},
+    {"RuleUnit", 15, "[RL_]", "UnitNumber", "[RL_]UnitNumber:",
+     ",ULNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;", true},
+    {"Rule", 15, "[RL_]", "ULNumber", "[RL_]UnitNumber:1,ULNumber:",
+     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;", true},
+    {"AllResults", 18, "[ARL]", "UnitNumber", "[ARL]UnitNumber:",
+     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RESULT,VAL:NG,;", true},
+};
+
+void PrintTo(const NumberPlace& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BadNumber : public ::testing::TestWithParam<std::tuple<NumberPlace, std::string>> {};
+
+// Run in place: a run that saved the reader's empty section would replace the file with a
+// project that has lost it.
+TEST_P(BadNumber, EndsTheRunAndLeavesTheFileAsItWas) {
+  const auto& [place, number] = GetParam();
+  TempDir tmp;
+  const std::string path = tmp / "in.dat";
+  const std::string input = ProjectWith(place.line, place.before + number + place.after);
+  WriteFile(path, input);
+
+  ToolRun run = RunBounded(kTool, {path, path});
+
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, std::string(kTool) + " st:\n");
+  const std::string report = "Error: cannot read " + path + ": " + place.tag + " line " +
+                             std::to_string(place.line) + ": " + place.key + ":" + number +
+                             " is no number of int range; nothing is saved\n";
+  EXPECT_EQ(run.err, (place.rules_checked ? "opened " + path + "\n" : std::string()) +
+                         "Error: [cCon2File::Text(cUnit *u)] *** error  異常発生\n" + report);
+  EXPECT_TRUE(ReadFile(path) == input) << "the file was changed";
+  EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"in.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, BadNumber,
+    ::testing::Combine(::testing::ValuesIn(kNumberPlaces),
+                       ::testing::Values(std::string("O4"), std::string("2147483648"))),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param)[0] == 'O' ? "NoNumber" : "OutOfInt");
+    });
+
+// ---- Closed standard streams ----
+
+// A key holding a CR: the save reports its blank twice, in "KEY" and in the "Linked" name.
+const std::string kBlankedKey = "[UL_]UnitNumber:0,CAT:KEY,VAL:a\rb,;\r\n";
+
+struct ClosedCase {
+  const char* name;
+  std::vector<int> closed;
+};
+
+void PrintTo(const ClosedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ClosedStreams : public ::testing::TestWithParam<ClosedCase> {};
+
+// A file the tool opens takes the lowest free descriptor: with 2 closed, the save's temporary
+// would be the error stream, and the save's reports would be written into the data file.
+TEST_P(ClosedStreams, LeaveTheDataFileAsItIsWithTheStreamsOpen) {
+  const std::vector<int>& closed = GetParam().closed;
+  auto is_closed = [&](int descriptor) {
+    return std::find(closed.begin(), closed.end(), descriptor) != closed.end();
+  };
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kBlankedKey);
+  RunOptions options;
+  options.seconds = 60;
+  ToolRun open = RunTool(kTool, {tmp / "in.dat", tmp / "open.dat"}, options);
+  ASSERT_EQ(open.exit_code, 0);
+  ASSERT_NE(open.err.find("held CR, LF or"), std::string::npos) << open.err;
+
+  options.closed_descriptors = closed;
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "closed.dat"}, options);
+
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(tmp / "closed.dat"), SavedFile(KeyUnitLines(0, "NON", "a b")));
+  EXPECT_EQ(ReadFile(tmp / "closed.dat"), ReadFile(tmp / "open.dat"));
+  if (!is_closed(1)) {
+    EXPECT_EQ(run.out, open.out);
+  }
+  if (!is_closed(2)) {
+    EXPECT_EQ(run.err, open.err);
+  }
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"closed.dat", "in.dat", "open.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptors, ClosedStreams,
+                         ::testing::Values(ClosedCase{"Input", {0}}, ClosedCase{"Output", {1}},
+                                           ClosedCase{"Error", {2}},
+                                           ClosedCase{"AllThree", {0, 1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

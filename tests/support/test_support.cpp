@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "platform/encoding.h"
 
@@ -140,16 +141,26 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  auto closed = [&](int descriptor) {
+    const std::vector<int>& list = options.closed_descriptors;
+    return std::find(list.begin(), list.end(), descriptor) != list.end();
+  };
   int feed[2] = {-1, -1};
-  if (options.stdin_text && pipe2(feed, O_CLOEXEC) == 0) {
+  if (closed(0)) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else if (options.stdin_text && pipe2(feed, O_CLOEXEC) == 0) {
     posix_spawn_file_actions_adddup2(&actions, feed[0], 0);
   } else {
     posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
   }
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  for (auto [descriptor, path] : {std::pair{1, &out_path}, std::pair{2, &err_path}}) {
+    if (closed(descriptor)) {
+      posix_spawn_file_actions_addclose(&actions, descriptor);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, descriptor, path->c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+  }
   // The tool starts with the default action of the signals a test may send or provoke, none of
   // them blocked, also where the test itself was started with some of them ignored.
   posix_spawnattr_t attributes;

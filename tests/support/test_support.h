@@ -72,6 +72,7 @@ struct RunOptions {
   // A command that the tool is started through, its words put before the tool's path (found
   // on PATH: "setpriv" with its options, to run the tool as another user); empty: none.
   std::vector<std::string> launcher;
+  std::vector<int> closed_descriptors;  // of 0, 1 and 2: the tool starts with these closed
 };
 
 // A tool started and not yet waited for, so that a test can act on it while it runs (send a

@@ -1,0 +1,19 @@
+#include "platform/standard_streams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+bool OpenClosedStandardStreams() {
+  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+    // Every lower descriptor is open by now, so the open takes this one.
+    if (open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY) < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace platform

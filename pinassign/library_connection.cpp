@@ -55,6 +55,30 @@ long long FileBytes(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
 }
 
+// What `path` names when that is neither a regular file nor nothing: SQLite's open of a named
+// pipe waits for a writer, and a device or a socket is no database either.
+const char* NonFileKind(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return nullptr;
+  if (S_ISFIFO(status.st_mode)) return "a named pipe";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  if (S_ISDIR(status.st_mode)) return "a directory";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  return "something else";
+}
+
+// True, after its error line, when `path` names something that is no regular file.
+bool ReportedAsNoFile(const std::string& path) {
+  const char* kind = NonFileKind(path);
+  if (kind == nullptr) return false;
+  WriteErrorLine(path + " is " + kind + ", not a regular file");
+  return true;
+}
+
+// The files that SQLite opens beside the database: the rollback journal, which the first read
+// opens when it is there, and the write-ahead log with its index.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
 // The progress handler: a nonzero result interrupts the query.
 int OnProgress(void* checks_left) {
   return --*static_cast<long long*>(checks_left) < 0;
@@ -77,11 +101,22 @@ std::string AnswerKey(const std::string& sql, const std::vector<std::string>& te
 
 LibraryConnection::LibraryConnection(const std::string& path) {
   const std::string file_name = PlainFileName(path);
+  // A library that names no regular file counts as one that did not open.
+  open_result_ = SQLITE_CANTOPEN;
+  if (ReportedAsNoFile(file_name)) return;
   open_result_ = sqlite3_open_v2(file_name.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
   if (open_result_ != SQLITE_OK) {
     if (open_result_ == SQLITE_NOMEM) throw std::bad_alloc();
     WriteErrorLine(sqlite3_errmsg(db_));
     return;
+  }
+  // SQLite names the files beside the database after the path it opened, links resolved.
+  const std::string opened = sqlite3_db_filename(db_, "main");
+  for (const char* suffix : kCompanionSuffixes) {
+    if (ReportedAsNoFile(opened + suffix)) {
+      open_result_ = SQLITE_CANTOPEN;
+      return;
+    }
   }
   long long bytes = FileBytes(file_name) + FileBytes(file_name + "-wal");
   checks_per_query_ = (kBaseSteps + kStepsPerLibraryByte * bytes) / kStepsPerCheck;

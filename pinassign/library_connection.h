@@ -10,9 +10,14 @@
 //
 // A lookup that fails (the library does not open, a statement does not prepare, stepping ends
 // in an error) writes the line "エラーメッセージ: " + SQLite's error text to standard output
-// and yields what it read before the failure; the run goes on. A query that runs past a
-// generous budget of work (a view that recurses without end) is interrupted and fails so, with
-// SQLite's text "interrupted".
+// and yields what it read before the failure; the run goes on. A library path, or a file that
+// SQLite opens beside it ("-journal", "-wal", "-shm"), that names a named pipe, a socket, a
+// device or a directory is not opened, since opening or reading it could wait for ever; its
+// line says so ("<path> is a named pipe, not a regular file"), and the library counts as one
+// that did not open.
+//
+// A query that runs past a generous budget of work (a view that recurses without end) is
+// interrupted and fails so, with SQLite's text "interrupted".
 #ifndef CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 #define CORVANE_PINASSIGN_LIBRARY_CONNECTION_H
 
@@ -33,8 +38,8 @@ class LibraryConnection {
 
   // Opens the database file at `path` for reading only, so that a mistyped path never leaves a
   // new empty database behind; a path is always the name of a file, whatever SQLite would read
-  // into it (":memory:", "file:..."). When it does not open, its error line is written, and
-  // every query on the connection yields no row.
+  // into it (":memory:", "file:..."). When it does not open, or it or a file beside it is no
+  // regular file, its error line is written, and every query on the connection yields no row.
   explicit LibraryConnection(const std::string& path);
   ~LibraryConnection();
   LibraryConnection(const LibraryConnection&) = delete;
@@ -82,8 +87,8 @@ class LibraryConnection {
 };
 
 // The library connection of a run of lookups, opened at the first lookup and kept. A library
-// that did not open is opened anew at every lookup, as a connection of each lookup's own
-// would be, so that every lookup reports its own error line.
+// that did not open (one that names no regular file too) is opened anew at every lookup, as a
+// connection of each lookup's own would be, so that every lookup reports its own error line.
 class LibraryRun {
  public:
   explicit LibraryRun(const std::string& path) : path_(path) {}

@@ -304,8 +304,9 @@ TEST_F(PartsLibraryTest, ALibraryThatCannotBeReadChangesNothing) {
   };
   const std::vector<Case> cases = {
       {missing, "エラーメッセージ: unable to open database file\n"},
-      {dir_.Path(), "エラーメッセージ: disk I/O error\n"},  // a directory
-      {"", "エラーメッセージ: disk I/O error\n"},           // names the working directory
+      // A directory, and the empty path, which names the working directory.
+      {dir_.Path(), "エラーメッセージ: " + dir_.Path() + " is a directory, not a regular file\n"},
+      {"", "エラーメッセージ: ./ is a directory, not a regular file\n"},
       {empty_file, "エラーメッセージ: no such table: lib_ic_pin\n"},
       {not_a_database, "エラーメッセージ: file is not a database\n"},
       {without_volt, "エラーメッセージ: no such column: VREFB_GROUP\n"},

@@ -1,27 +1,34 @@
 // Parts libraries that cannot serve a lookup: a file that is no database, an empty file, a
-// missing file, a directory, a database without one of the tables or columns, a database that
-// another process holds locked, a damaged one, one whose tables are views that never end, and
-// a write-ahead-log library in a directory that cannot be written. CV_PinAssignACycIII is run
+// missing file, a database without one of the tables or columns, a database that another
+// process holds locked, a damaged one, one whose tables are views that never end, a
+// write-ahead-log library in a directory that cannot be written, and paths that name no
+// regular file (a named pipe, a socket, a directory, a device, a named pipe beside the
+// database). CV_PinAssignACycIII (and for the paths that name no file CV_PinAssign too) is run
 // as a process on a design whose part is looked up: every lookup that fails writes its error
-// line with SQLite's text, the tool ends normally, the design comes back with no datum lost
-// and none invented, and the library is not touched.
+// line, the tool ends normally, the design comes back with no datum lost and none invented,
+// and the library is not touched.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "tests/robustness/bounded_run.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using robustness::Limits;
 using robustness::RunBounded;
 using testing_support::Crlf;
 using testing_support::FileExists;
@@ -44,30 +51,33 @@ const char kDesign[] =
     "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
     "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n";
 
-// The design after a run in which no lookup found anything: the part has its object type, the
-// part and its pin carry the "stDBHIT" that the step sets before any lookup, the pass record is
-// added; no library column came in and no pin was added.
-const char kUnchangedDesign[] =
-    "\n"
-    "[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PSD_CV_PinAssignACycIII,VAL:PASSED,;\n"
-    "\n"
-    "\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:ObjectType,VAL:Part,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1.A1,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U1,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
-    "\n"
-    "\n"
-    "\n"
-    "\n"
-    "\n";
+// The design after a run of `tool` in which no lookup found anything: the part has its object
+// type, the part and its pin carry the "stDBHIT" that the step sets before any lookup, the pass
+// record is added; no library column came in and no pin was added.
+std::string UnchangedDesign(const std::string& tool = kTool) {
+  return "\n"
+         "[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PSD_" +
+         tool +
+         ",VAL:PASSED,;\n"
+         "\n"
+         "\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:ObjectType,VAL:Part,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1.A1,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U1,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
+         "\n"
+         "\n"
+         "\n"
+         "\n"
+         "\n";
+}
 
 const char kU2c[] = "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n";
 const char kIcPin[] =
@@ -80,10 +90,10 @@ const char kRows[] =
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n";
 
-// What the tool writes on standard output when each of its two lookups fails with `message`.
-std::string TwoFailedLookups(const std::string& message) {
+// What `tool` writes on standard output when each of its two lookups fails with `message`.
+std::string TwoFailedLookups(const std::string& message, const std::string& tool = kTool) {
   const std::string line = "エラーメッセージ: " + message + "\n";
-  return std::string(kTool) + " st:\n" + line + line + kTool + " ed:\n";
+  return tool + " st:\n" + line + line + tool + " ed:\n";
 }
 
 // Runs `sql` in a new database at `path`; `prepare` first acts on the connection.
@@ -136,7 +146,7 @@ TEST_P(BadLibrary, TheDesignComesBackUnchangedAndTheLibraryUntouched) {
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, TwoFailedLookups(GetParam().message));
-  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
   EXPECT_EQ(FileExists(library), existed);
   EXPECT_TRUE(ReadFile(library) == before);
@@ -156,9 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryCase{"EmptyFile", [](const std::string& path) { WriteFile(path, ""); },
                     "no such table: lib_ic_pin"},
         LibraryCase{"Missing", [](const std::string&) {}, "unable to open database file"},
-        LibraryCase{"Directory",
-                    [](const std::string& path) { std::filesystem::create_directory(path); },
-                    "disk I/O error"},
         LibraryCase{"WithoutTheModelTable",
                     [](const std::string& path) {
                       MakeDatabase(path, std::string(kIcPin) +
@@ -233,7 +240,7 @@ TEST(LockedLibrary, EveryLookupIsRefusedAndTheToolEnds) {
   sqlite3_close(writer);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, TwoFailedLookups("database is locked"));
-  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
 }
 
@@ -270,6 +277,118 @@ TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
   EXPECT_EQ(ReadFile(tmp / "out.dat"), ReadFile(tmp / "expected.dat"));
   EXPECT_TRUE(ReadFile(endless) == before);
 }
+
+// A path that names no regular file: SQLite's read-only open of a named pipe waits for a
+// writer for ever (so does its look at a rollback journal that is one), and a socket, a
+// device or a directory holds no database. `make` makes it at the library path and returns
+// false where it cannot be made here; `companion` is the suffix of the file that is no file,
+// "" for the library itself.
+struct NonFileCase {
+  const char* name;
+  std::function<bool(const std::string& path)> make;
+  const char* kind;
+  const char* companion;
+};
+
+void PrintTo(const NonFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+bool MakeFifo(const std::string& path) {
+  return mkfifo(path.c_str(), 0644) == 0;
+}
+
+// A socket bound at the path; the bound name outlives the socket, as a file until removed.
+bool MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  path.copy(address.sun_path, path.size());
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  if (fd >= 0) close(fd);
+  return bound;
+}
+
+class NonFileLibrary : public ::testing::TestWithParam<std::tuple<std::string, NonFileCase>> {};
+
+// Both tools end at once, every lookup reports what the path names (the library counts as one
+// that did not open, which each lookup opens anew), and the design comes back unchanged.
+TEST_P(NonFileLibrary, EveryLookupReportsItAndNoToolWaits) {
+  const std::string tool = std::get<0>(GetParam());
+  const NonFileCase& c = std::get<1>(GetParam());
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(kDesign));
+  const std::string library = tmp / "library.db";
+  if (!c.make(library)) GTEST_SKIP() << c.name << " cannot be made here";
+  // The name of the file that is none, as SQLite names the files beside the database: after
+  // the path it opened, links resolved.
+  const std::string odd =
+      *c.companion == '\0' ? library : std::filesystem::canonical(library).string() + c.companion;
+  struct stat before;
+  ASSERT_EQ(stat(odd.c_str(), &before), 0);
+
+  Limits guard;
+  guard.seconds = 120;
+  ToolRun run = RunBounded(tool, {tmp / "in.dat", tmp / "out.dat", library}, guard);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, TwoFailedLookups(odd + " is " + c.kind + ", not a regular file", tool));
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign(tool)));
+  EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+  struct stat after;
+  ASSERT_EQ(stat(odd.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, NonFileLibrary,
+                         ::testing::Combine(
+                             ::testing::Values(std::string("CV_PinAssignACycIII"),
+                                               std::string("CV_PinAssign")),
+                             ::testing::Values(
+                                 NonFileCase{"NamedPipe", MakeFifo, "a named pipe", ""},
+                                 NonFileCase{"Socket", MakeSocket, "a socket", ""},
+                                 NonFileCase{"Directory",
+                                             [](const std::string& path) {
+                                               return std::filesystem::create_directory(path);
+                                             },
+                                             "a directory", ""},
+                                 // A node of the zero device of the test's own; not
+                                 // where nodes cannot be made.
+                                 NonFileCase{"Device",
+                                             [](const std::string& path) {
+                                               return mknod(path.c_str(), S_IFCHR | 0444,
+                                                            makedev(1, 5)) == 0;
+                                             },
+                                             "a device", ""},
+                                 // A readable library whose rollback journal is a
+                                 // named pipe: the first read would open it to see
+                                 // whether it must be rolled back.
+                                 NonFileCase{"NamedPipeJournal",
+                                             [](const std::string& path) {
+                                               MakeDatabase(path,
+                                                            std::string(kU2c) + kIcPin + kRows);
+                                               return MakeFifo(path + "-journal");
+                                             },
+                                             "a named pipe", "-journal"},
+                                 // A write-ahead-log library whose log is a named
+                                 // pipe, read as an empty log.
+                                 NonFileCase{
+                                     "NamedPipeLog",
+                                     [](const std::string& path) {
+                                       MakeDatabase(path, std::string(kU2c) + kIcPin + kRows,
+                                                    [](sqlite3* db) {
+                                                      sqlite3_exec(db, "PRAGMA journal_mode=WAL;",
+                                                                   0, 0, 0);
+                                                    });
+                                       return MakeFifo(path + "-wal");
+                                     },
+                                     "a named pipe", "-wal"})),
+                         [](const auto& info) {
+                           return std::string(std::get<1>(info.param).name) + "_" +
+                                  std::get<0>(info.param);
+                         });
 
 // Makes a directory that neither this process nor the tools it starts can write: for root, who
 // may write anywhere, a read-only bind mount in a mount namespace of the test's own (nothing is
@@ -336,7 +455,7 @@ TEST(WalLibrary, InADirectoryThatCannotBeWrittenIsReportedOrReadWhole) {
   MakeDatabase(plain, std::string(kU2c) + kIcPin + kRows);
   ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", plain});
   ASSERT_EQ(expected.exit_code, 0) << expected.err;
-  ASSERT_NE(ReadFile(tmp / "expected.dat"), Crlf(kUnchangedDesign));
+  ASSERT_NE(ReadFile(tmp / "expected.dat"), Crlf(UnchangedDesign()));
   const std::string closed_before = ReadFile(closed);
   const std::string logged_before = ReadFile(logged);
 
@@ -347,7 +466,7 @@ TEST(WalLibrary, InADirectoryThatCannotBeWrittenIsReportedOrReadWhole) {
 
   EXPECT_EQ(refused.exit_code, 0) << refused.err;
   EXPECT_EQ(refused.out, TwoFailedLookups("unable to open database file"));
-  EXPECT_EQ(ReadFile(tmp / "refused.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(ReadFile(tmp / "refused.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(read.exit_code, 0) << read.err;
   EXPECT_EQ(read.out, expected.out);
   EXPECT_EQ(ReadFile(tmp / "read.dat"), ReadFile(tmp / "expected.dat"));

@@ -390,3 +390,25 @@ TEST_F(PartsLibraryTest, ARunAnswersEveryRepeatedLookupAsAConnectionOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reading the schema is part of the first query's work: a library of many tables is read as
+// a small one is, not taken for a query without end.
+TEST_F(PartsLibraryTest, ALibraryOfManyTablesIsRead) {
+  std::string tables;
+  for (int i = 0; i < 300; ++i)
+    tables += "CREATE TABLE lib_extra_" + std::to_string(i) + " (A TEXT, B TEXT, C TEXT);\n";
+  std::string library =
+      Library(tables +
+              "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+              "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n");
+  cUnit* pin = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
+  cUnitList UA;
+  std::string out = LookUpBoth(library, pin, Part("EP3C16", {}), &UA);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(pin->GetData("BANK"), "1");
+  EXPECT_EQ(UA.count, 1);
+}
+
+}  // namespace

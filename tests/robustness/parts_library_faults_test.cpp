@@ -1,12 +1,12 @@
 // Parts libraries that cannot serve a lookup: a file that is no database, an empty file, a
 // missing file, a database without one of the tables or columns, a database that another
-// process holds locked, a damaged one, one whose tables are views that never end, a
-// write-ahead-log library in a directory that cannot be written, and paths that name no
-// regular file (a named pipe, a socket, a directory, a device, a named pipe beside the
-// database). CV_PinAssignACycIII (and for the paths that name no file CV_PinAssign too) is run
-// as a process on a design whose part is looked up: every lookup that fails writes its error
-// line, the tool ends normally, the design comes back with no datum lost and none invented,
-// and the library is not touched.
+// process holds locked, a damaged one, one whose tables are views that never end (also with a
+// sparse tail that makes the file look large), a write-ahead-log library in a directory that
+// cannot be written, and paths that name no regular file (a named pipe, a socket, a directory,
+// a device, a named pipe beside the database). CV_PinAssignACycIII (and for the paths that
+// name no file CV_PinAssign too) is run as a process on a design whose part is looked up:
+// every lookup that fails writes its error line, the tool ends normally, the design comes back
+// with no datum lost and none invented, and the library is not touched.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -90,10 +91,18 @@ const char kRows[] =
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n";
 
-// What `tool` writes on standard output when each of its two lookups fails with `message`.
+// What `tool` writes on standard output when the first `lines` of its lookups write the error
+// line with `message`.
+std::string FailedLookups(const std::string& message, int lines, const std::string& tool = kTool) {
+  std::string out = tool + " st:\n";
+  for (int i = 0; i < lines; ++i)
+    out += "エラーメッセージ: " + message + "\n";
+  return out + tool + " ed:\n";
+}
+
+// The same when each of the two lookups fails with `message`.
 std::string TwoFailedLookups(const std::string& message, const std::string& tool = kTool) {
-  const std::string line = "エラーメッセージ: " + message + "\n";
-  return tool + " st:\n" + line + line + tool + " ed:\n";
+  return FailedLookups(message, 2, tool);
 }
 
 // Runs `sql` in a new database at `path`; `prepare` first acts on the connection.
@@ -125,6 +134,8 @@ struct LibraryCase {
   std::function<void(const std::string& path)> make;
   // SQLite's text of the failure, in the error line of each lookup.
   const char* message;
+  // The lookups that write it: after an interruption the library is given up.
+  int lines = 2;
 };
 
 // Names the case in the test list, instead of its bytes.
@@ -145,7 +156,7 @@ TEST_P(BadLibrary, TheDesignComesBackUnchangedAndTheLibraryUntouched) {
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", library});
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.out, TwoFailedLookups(GetParam().message));
+  EXPECT_EQ(run.out, FailedLookups(GetParam().message, GetParam().lines));
   EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
   EXPECT_EQ(FileExists(library), existed);
@@ -204,10 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(path, bytes);
                     },
                     "database disk image is malformed"},
-        // Views whose rows never end: each query on one is interrupted.
+        // Views whose rows never end: the first query is interrupted, and the part's lookup
+        // after it reads nothing more.
         LibraryCase{"EndlessPinTable",
                     [](const std::string& path) { MakeDatabase(path, kEndlessPins); },
-                    "interrupted"},
+                    "interrupted", 1},
         LibraryCase{"EndlessModelTable",
                     [](const std::string& path) {
                       MakeDatabase(path, std::string(kIcPin) +
@@ -218,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              "SELECT 'EP3C16F484C8' AS UMODEL, 'C16' AS CMODEL "
                                              "FROM n;\n");
                     },
-                    "interrupted"}),
+                    "interrupted", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another process writes the library and holds it locked for the whole run: every lookup is
@@ -244,9 +256,35 @@ TEST(LockedLibrary, EveryLookupIsRefusedAndTheToolEnds) {
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
 }
 
-// Two parts of one model: the second part's lookups are the first part's again, and each
-// reports its failure as the first did, although the run answers it from memory.
-TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
+// The first bytes of the file at `path`.
+std::string Head(const std::string& path, size_t bytes) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return head;
+}
+
+// An endless library, as it was made or with a sparse tail that makes the database, or the
+// write-ahead log that holds all of it, look `apparent_bytes` large (nothing of which SQLite
+// reads: the database still has its two pages).
+struct EndlessCase {
+  const char* name;
+  bool in_log;               // every commit only in the log
+  long long apparent_bytes;  // 0: as made
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EndlessLibrary : public ::testing::TestWithParam<EndlessCase> {};
+
+// Two parts of one model, four lookups: the first query runs out of its budget, which the
+// database's pages and the log's bytes on disk set, not the files' apparent size; it is reported,
+// and the library is given up: the three lookups after it write nothing and wait for nothing. The
+// hang guard is far below what the budget of the apparent size took (about 100 s a lookup).
+TEST_P(EndlessLibrary, OneInterruptedQueryIsReportedAndTheRestOfTheRunReadsNoMore) {
   std::string design = kDesign;
   for (const char* line :
        {"[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n",
@@ -261,22 +299,42 @@ TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
   TempDir tmp;
   WriteFile(tmp / "in.dat", Crlf(design));
   const std::string endless = tmp / "endless.db";
-  MakeDatabase(endless, kEndlessPins);
-  const std::string before = ReadFile(endless);
+  const bool in_log = GetParam().in_log;
+  MakeDatabase(endless, kEndlessPins, [in_log](sqlite3* db) {
+    if (!in_log) return;
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", 0, 0, 0);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  });
+  const std::string grown = in_log ? endless + "-wal" : endless;
+  const std::string pages = ReadFile(grown);
+  ASSERT_GE(pages.size(), 8192u);
+  const long long apparent_bytes = GetParam().apparent_bytes;
+  if (apparent_bytes > 0) {
+    ASSERT_EQ(truncate(grown.c_str(), apparent_bytes), 0);
+  }
+  const long long size_before = static_cast<long long>(std::filesystem::file_size(grown));
   // What the step makes of the design when the library holds no row for it.
   const std::string rowless = tmp / "rowless.db";
   MakeDatabase(rowless, std::string(kU2c) + kIcPin);
   ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", rowless});
   ASSERT_EQ(expected.exit_code, 0) << expected.err;
 
-  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", endless});
+  Limits guard;
+  guard.seconds = 120;
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", endless}, guard);
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  std::string line = "エラーメッセージ: interrupted\n";
-  EXPECT_EQ(run.out, std::string(kTool) + " st:\n" + line + line + line + line + kTool + " ed:\n");
+  EXPECT_EQ(run.out, FailedLookups("interrupted", 1));
   EXPECT_EQ(ReadFile(tmp / "out.dat"), ReadFile(tmp / "expected.dat"));
-  EXPECT_TRUE(ReadFile(endless) == before);
+  EXPECT_EQ(static_cast<long long>(std::filesystem::file_size(grown)), size_before);
+  EXPECT_TRUE(Head(grown, pages.size()) == pages);
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, EndlessLibrary,
+                         ::testing::Values(EndlessCase{"AsMade", false, 0},
+                                           EndlessCase{"WithASparseTail", false, 256LL << 20},
+                                           EndlessCase{"WithASparseLog", true, 256LL << 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A path that names no regular file: SQLite's read-only open of a named pipe waits for a
 // writer for ever (so does its look at a rollback journal that is one), and a socket, a

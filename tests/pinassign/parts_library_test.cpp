@@ -2,7 +2,11 @@
 #include "pinassign/parts_library.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <new>
 
 #include "tests/pinassign/library_fixture.h"
 #include "tests/support/test_support.h"
@@ -304,8 +308,9 @@ TEST_F(PartsLibraryTest, ALibraryThatCannotBeReadChangesNothing) {
   };
   const std::vector<Case> cases = {
       {missing, "エラーメッセージ: unable to open database file\n"},
-      {dir_.Path(), "エラーメッセージ: disk I/O error\n"},  // a directory
-      {"", "エラーメッセージ: disk I/O error\n"},           // names the working directory
+      // A directory, and the empty path, which names the working directory.
+      {dir_.Path(), "エラーメッセージ: " + dir_.Path() + " is a directory, not a regular file\n"},
+      {"", "エラーメッセージ: ./ is a directory, not a regular file\n"},
       {empty_file, "エラーメッセージ: no such table: lib_ic_pin\n"},
       {not_a_database, "エラーメッセージ: file is not a database\n"},
       {without_volt, "エラーメッセージ: no such column: VREFB_GROUP\n"},
@@ -386,6 +391,138 @@ TEST_F(PartsLibraryTest, ARunAnswersEveryRepeatedLookupAsAConnectionOfItsOwn) {
       EXPECT_EQ(DataOfAll(shared_UA), DataOfAll(own_UA)) << model << " round " << round;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A lock is no fault of the library: a lookup refused while another connection writes it is
+// made again by the next lookup of the run, which gets the rows. The lock comes first before
+// any statement was prepared (preparing is refused), then again when both are (stepping is).
+TEST_F(PartsLibraryTest, ALookupRefusedForALockIsMadeAgainOnceTheLockIsGone) {
+  std::string library = Library(
+      "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C40', 'C40');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n"
+      "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C40', 'A1', '4');\n");
+  const std::string locked = "エラーメッセージ: database is locked\n";
+  struct Case {
+    bool locked;
+    std::string model;
+    std::string out;
+    std::string bank;                // of the pin A1; "NotHit": no row
+    std::vector<std::string> added;  // the new pins' "KEY" and "BANK"
+  };
+  const std::vector<Case> cases = {
+      {true, "EP3C16", locked + locked, "NotHit", {}},
+      {false, "EP3C16", "", "1", {"U1.A1 1", "U1.B1 2"}},
+      {true, "EP3C40", locked + locked, "NotHit", {}},
+      {false, "EP3C40", "", "4", {"U1.A1 4"}},
+  };
+  LibraryRun run(library);
+  for (const Case& c : cases) {
+    sqlite3* writer = nullptr;
+    if (c.locked) {
+      ASSERT_EQ(sqlite3_open(library.c_str(), &writer), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    cUnit* pin = MakeUnit({{"MODEL", c.model}, {"PIN", "A1"}});
+    cUnitList UA;
+    testing::internal::CaptureStdout();
+    Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, run);
+    Add_Lib2RefUnit(Part(c.model, {}), &UA, ACycIII_PinColumnKeys, run);
+    std::string out = testing::internal::GetCapturedStdout();
+    if (writer != nullptr) {
+      sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
+      sqlite3_close(writer);
+    }
+    std::vector<std::string> added;
+    for (cUnit* unit : UA)
+      added.push_back(unit->GetData("KEY") + " " + unit->GetData("BANK"));
+    EXPECT_EQ(out, c.out) << c.model << (c.locked ? " locked" : "");
+    EXPECT_EQ(pin->GetData("BANK"), c.bank) << c.model << (c.locked ? " locked" : "");
+    EXPECT_EQ(added, c.added) << c.model << (c.locked ? " locked" : "");
+  }
+}
+
+// Reading the schema is part of the first query's work: a library of many tables is read as
+// a small one is, not taken for a query without end.
+TEST_F(PartsLibraryTest, ALibraryOfManyTablesIsRead) {
+  std::string tables;
+  for (int i = 0; i < 300; ++i)
+    tables += "CREATE TABLE lib_extra_" + std::to_string(i) + " (A TEXT, B TEXT, C TEXT);\n";
+  std::string library =
+      Library(tables +
+              "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+              "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n");
+  cUnit* pin = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
+  cUnitList UA;
+  std::string out = LookUpBoth(library, pin, Part("EP3C16", {}), &UA);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(pin->GetData("BANK"), "1");
+  EXPECT_EQ(UA.count, 1);
+}
+
+// Runs a pin-form lookup through a run of its own while SQLite may take no more than `room`
+// bytes of heap beyond what it holds now (`room` > 0: a limit of 0 is none); true when it left
+// with std::bad_alloc.
+bool LookUpWithin(sqlite3_int64 room, const std::string& library, cUnit* pin) {
+  const sqlite3_int64 previous = sqlite3_hard_heap_limit64(sqlite3_memory_used() + room);
+  bool out_of_memory = false;
+  try {
+    LibraryRun run(library);
+    Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, run);
+  } catch (const std::bad_alloc&) {
+    out_of_memory = true;
+  }
+  sqlite3_hard_heap_limit64(previous);
+  return out_of_memory;
+}
+
+// SQLite running out of memory inside a lookup leaves it as std::bad_alloc, which the frame
+// turns into "out of memory" and exit 1: a lookup that went on would save its pin without the
+// columns, as if the library had none. The heap room is stepped up from nothing to where the
+// lookup first succeeds, finely over the last page of it, so that the memory runs out in
+// turn in the open, in finding the budget, in preparing, in stepping and in reading the
+// columns (numbers, which SQLite turns into text as they are read): every lookup either
+// leaves with nothing written, or does the whole lookup.
+TEST_F(PartsLibraryTest, OutOfMemoryInsideALookupLeavesItAsBadAlloc) {
+  std::string library = dir_ / "numbers.db";
+  MakeLibrary(
+      library,
+      "CREATE TABLE lib_u2c (UMODEL, CMODEL);\n"
+      "CREATE TABLE lib_ic_pin (PMODEL, PIN, BANK, VREFB_GROUP, NAME, OP_FUNC, CFG_FUNC,\n"
+      "  DQSX8X9, DQSX16X18, DQSX32X36, IOTYPE, SIG, LOGIC, VOLT);\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+      "INSERT INTO lib_ic_pin VALUES ('C16', 'A1', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11.5, 12);\n");
+  const Data whole = {{"MODEL", "EP3C16"}, {"PIN", "A1"},        {"BANK", "1"},
+                      {"stDBHIT", "OK"},   {"VREFB_GROUP", "2"}, {"NAME", "3"},
+                      {"OP_FUNC", "4"},    {"CFG_FUNC", "5"},    {"DQSX8X9", "6"},
+                      {"DQSX16X18", "7"},  {"DQSX32X36", "8"},   {"IOTYPE", "9"},
+                      {"SIG", "10"},       {"LOGIC", "11.5"}};
+  constexpr sqlite3_int64 kCoarse = 4096;
+  sqlite3_int64 enough = 8;
+  while (LookUpWithin(enough, library, MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}}))) {
+    enough += kCoarse;
+    ASSERT_LT(enough, 64 << 20) << "a lookup that never has memory enough";
+  }
+  ASSERT_GT(enough, 8) << "the lookup took no memory of SQLite's heap";
+  int out_of_memory = 0;
+  for (sqlite3_int64 room = std::max<sqlite3_int64>(8, enough - kCoarse); room <= enough;
+       room += 8) {
+    cUnit* pin = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", "A1"}});
+    testing::internal::CaptureStdout();
+    bool left = LookUpWithin(room, library, pin);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "room " << room;
+    if (left) {
+      ++out_of_memory;
+    } else {
+      EXPECT_EQ(DataOf(pin), whole) << "room " << room;
+    }
+  }
+  EXPECT_GT(out_of_memory, 0);
 }
 
 }  // namespace

@@ -1,27 +1,35 @@
 // Parts libraries that cannot serve a lookup: a file that is no database, an empty file, a
-// missing file, a directory, a database without one of the tables or columns, a database that
-// another process holds locked, a damaged one, one whose tables are views that never end, and
-// a write-ahead-log library in a directory that cannot be written. CV_PinAssignACycIII is run
-// as a process on a design whose part is looked up: every lookup that fails writes its error
-// line with SQLite's text, the tool ends normally, the design comes back with no datum lost
-// and none invented, and the library is not touched.
+// missing file, a database without one of the tables or columns, a database that another
+// process holds locked, a damaged one, one whose tables are views that never end (also with a
+// sparse tail that makes the file look large), a write-ahead-log library in a directory that
+// cannot be written, and paths that name no regular file (a named pipe, a socket, a directory,
+// a device, a named pipe beside the database). CV_PinAssignACycIII (and for the paths that
+// name no file CV_PinAssign too) is run as a process on a design whose part is looked up:
+// every lookup that fails writes its error line, the tool ends normally, the design comes back
+// with no datum lost and none invented, and the library is not touched.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "tests/robustness/bounded_run.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using robustness::Limits;
 using robustness::RunBounded;
 using testing_support::Crlf;
 using testing_support::FileExists;
@@ -44,30 +52,33 @@ const char kDesign[] =
     "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
     "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n";
 
-// The design after a run in which no lookup found anything: the part has its object type, the
-// part and its pin carry the "stDBHIT" that the step sets before any lookup, the pass record is
-// added; no library column came in and no pin was added.
-const char kUnchangedDesign[] =
-    "\n"
-    "[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PSD_CV_PinAssignACycIII,VAL:PASSED,;\n"
-    "\n"
-    "\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:ObjectType,VAL:Part,;\n"
-    "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1.A1,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U1,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
-    "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
-    "\n"
-    "\n"
-    "\n"
-    "\n"
-    "\n";
+// The design after a run of `tool` in which no lookup found anything: the part has its object
+// type, the part and its pin carry the "stDBHIT" that the step sets before any lookup, the pass
+// record is added; no library column came in and no pin was added.
+std::string UnchangedDesign(const std::string& tool = kTool) {
+  return "\n"
+         "[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PSD_" +
+         tool +
+         ",VAL:PASSED,;\n"
+         "\n"
+         "\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:ObjectType,VAL:Part,;\n"
+         "[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Pin,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:KEY,VAL:U1.A1,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:2,ACT:NotHit,CAT:DEVKEY,VAL:U1,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:3,ACT:NotHit,CAT:PIN,VAL:A1,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:MODEL,VAL:EP3C16F484C8,;\n"
+         "[UL_]UnitNumber:1,UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:stDBHIT,VAL:OK,;\n"
+         "\n"
+         "\n"
+         "\n"
+         "\n"
+         "\n";
+}
 
 const char kU2c[] = "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n";
 const char kIcPin[] =
@@ -80,10 +91,18 @@ const char kRows[] =
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'A1', '1');\n"
     "INSERT INTO lib_ic_pin (PMODEL, PIN, BANK) VALUES ('C16', 'B1', '2');\n";
 
-// What the tool writes on standard output when each of its two lookups fails with `message`.
-std::string TwoFailedLookups(const std::string& message) {
-  const std::string line = "エラーメッセージ: " + message + "\n";
-  return std::string(kTool) + " st:\n" + line + line + kTool + " ed:\n";
+// What `tool` writes on standard output when the first `lines` of its lookups write the error
+// line with `message`.
+std::string FailedLookups(const std::string& message, int lines, const std::string& tool = kTool) {
+  std::string out = tool + " st:\n";
+  for (int i = 0; i < lines; ++i)
+    out += "エラーメッセージ: " + message + "\n";
+  return out + tool + " ed:\n";
+}
+
+// The same when each of the two lookups fails with `message`.
+std::string TwoFailedLookups(const std::string& message, const std::string& tool = kTool) {
+  return FailedLookups(message, 2, tool);
 }
 
 // Runs `sql` in a new database at `path`; `prepare` first acts on the connection.
@@ -115,6 +134,8 @@ struct LibraryCase {
   std::function<void(const std::string& path)> make;
   // SQLite's text of the failure, in the error line of each lookup.
   const char* message;
+  // The lookups that write it: after an interruption the library is given up.
+  int lines = 2;
 };
 
 // Names the case in the test list, instead of its bytes.
@@ -135,8 +156,8 @@ TEST_P(BadLibrary, TheDesignComesBackUnchangedAndTheLibraryUntouched) {
   ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", library});
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.out, TwoFailedLookups(GetParam().message));
-  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(run.out, FailedLookups(GetParam().message, GetParam().lines));
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
   EXPECT_EQ(FileExists(library), existed);
   EXPECT_TRUE(ReadFile(library) == before);
@@ -156,9 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryCase{"EmptyFile", [](const std::string& path) { WriteFile(path, ""); },
                     "no such table: lib_ic_pin"},
         LibraryCase{"Missing", [](const std::string&) {}, "unable to open database file"},
-        LibraryCase{"Directory",
-                    [](const std::string& path) { std::filesystem::create_directory(path); },
-                    "disk I/O error"},
         LibraryCase{"WithoutTheModelTable",
                     [](const std::string& path) {
                       MakeDatabase(path, std::string(kIcPin) +
@@ -197,10 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(path, bytes);
                     },
                     "database disk image is malformed"},
-        // Views whose rows never end: each query on one is interrupted.
+        // Views whose rows never end: the first query is interrupted, and the part's lookup
+        // after it reads nothing more.
         LibraryCase{"EndlessPinTable",
                     [](const std::string& path) { MakeDatabase(path, kEndlessPins); },
-                    "interrupted"},
+                    "interrupted", 1},
         LibraryCase{"EndlessModelTable",
                     [](const std::string& path) {
                       MakeDatabase(path, std::string(kIcPin) +
@@ -211,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              "SELECT 'EP3C16F484C8' AS UMODEL, 'C16' AS CMODEL "
                                              "FROM n;\n");
                     },
-                    "interrupted"}),
+                    "interrupted", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another process writes the library and holds it locked for the whole run: every lookup is
@@ -233,13 +252,39 @@ TEST(LockedLibrary, EveryLookupIsRefusedAndTheToolEnds) {
   sqlite3_close(writer);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, TwoFailedLookups("database is locked"));
-  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
 }
 
-// Two parts of one model: the second part's lookups are the first part's again, and each
-// reports its failure as the first did, although the run answers it from memory.
-TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
+// The first bytes of the file at `path`.
+std::string Head(const std::string& path, size_t bytes) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return head;
+}
+
+// An endless library, as it was made or with a sparse tail that makes the database, or the
+// write-ahead log that holds all of it, look `apparent_bytes` large (nothing of which SQLite
+// reads: the database still has its two pages).
+struct EndlessCase {
+  const char* name;
+  bool in_log;               // every commit only in the log
+  long long apparent_bytes;  // 0: as made
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EndlessLibrary : public ::testing::TestWithParam<EndlessCase> {};
+
+// Two parts of one model, four lookups: the first query runs out of its budget, which the
+// database's pages and the log's bytes on disk set, not the files' apparent size; it is reported,
+// and the library is given up: the three lookups after it write nothing and wait for nothing. The
+// hang guard is far below what the budget of the apparent size took (about 100 s a lookup).
+TEST_P(EndlessLibrary, OneInterruptedQueryIsReportedAndTheRestOfTheRunReadsNoMore) {
   std::string design = kDesign;
   for (const char* line :
        {"[UL_]UnitNumber:2,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:TYPE,VAL:Ref,;\n",
@@ -254,22 +299,154 @@ TEST(EndlessLibrary, EveryLookupOfItIsInterruptedAndReported) {
   TempDir tmp;
   WriteFile(tmp / "in.dat", Crlf(design));
   const std::string endless = tmp / "endless.db";
-  MakeDatabase(endless, kEndlessPins);
-  const std::string before = ReadFile(endless);
+  const bool in_log = GetParam().in_log;
+  MakeDatabase(endless, kEndlessPins, [in_log](sqlite3* db) {
+    if (!in_log) return;
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", 0, 0, 0);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  });
+  const std::string grown = in_log ? endless + "-wal" : endless;
+  const std::string pages = ReadFile(grown);
+  ASSERT_GE(pages.size(), 8192u);
+  const long long apparent_bytes = GetParam().apparent_bytes;
+  if (apparent_bytes > 0) {
+    ASSERT_EQ(truncate(grown.c_str(), apparent_bytes), 0);
+  }
+  const long long size_before = static_cast<long long>(std::filesystem::file_size(grown));
   // What the step makes of the design when the library holds no row for it.
   const std::string rowless = tmp / "rowless.db";
   MakeDatabase(rowless, std::string(kU2c) + kIcPin);
   ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", rowless});
   ASSERT_EQ(expected.exit_code, 0) << expected.err;
 
-  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", endless});
+  Limits guard;
+  guard.seconds = 120;
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", tmp / "out.dat", endless}, guard);
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  std::string line = "エラーメッセージ: interrupted\n";
-  EXPECT_EQ(run.out, std::string(kTool) + " st:\n" + line + line + line + line + kTool + " ed:\n");
+  EXPECT_EQ(run.out, FailedLookups("interrupted", 1));
   EXPECT_EQ(ReadFile(tmp / "out.dat"), ReadFile(tmp / "expected.dat"));
-  EXPECT_TRUE(ReadFile(endless) == before);
+  EXPECT_EQ(static_cast<long long>(std::filesystem::file_size(grown)), size_before);
+  EXPECT_TRUE(Head(grown, pages.size()) == pages);
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, EndlessLibrary,
+                         ::testing::Values(EndlessCase{"AsMade", false, 0},
+                                           EndlessCase{"WithASparseTail", false, 256LL << 20},
+                                           EndlessCase{"WithASparseLog", true, 256LL << 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A path that names no regular file: SQLite's read-only open of a named pipe waits for a
+// writer for ever (so does its look at a rollback journal that is one), and a socket, a
+// device or a directory holds no database. `make` makes it at the library path and returns
+// false where it cannot be made here; `companion` is the suffix of the file that is no file,
+// "" for the library itself.
+struct NonFileCase {
+  const char* name;
+  std::function<bool(const std::string& path)> make;
+  const char* kind;
+  const char* companion;
+};
+
+void PrintTo(const NonFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+bool MakeFifo(const std::string& path) {
+  return mkfifo(path.c_str(), 0644) == 0;
+}
+
+// A socket bound at the path; the bound name outlives the socket, as a file until removed.
+bool MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  path.copy(address.sun_path, path.size());
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  if (fd >= 0) close(fd);
+  return bound;
+}
+
+class NonFileLibrary : public ::testing::TestWithParam<std::tuple<std::string, NonFileCase>> {};
+
+// Both tools end at once, every lookup reports what the path names (the library counts as one
+// that did not open, which each lookup opens anew), and the design comes back unchanged.
+TEST_P(NonFileLibrary, EveryLookupReportsItAndNoToolWaits) {
+  const std::string tool = std::get<0>(GetParam());
+  const NonFileCase& c = std::get<1>(GetParam());
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", Crlf(kDesign));
+  const std::string library = tmp / "library.db";
+  if (!c.make(library)) GTEST_SKIP() << c.name << " cannot be made here";
+  // The name of the file that is none, as SQLite names the files beside the database: after
+  // the path it opened, links resolved.
+  const std::string odd =
+      *c.companion == '\0' ? library : std::filesystem::canonical(library).string() + c.companion;
+  struct stat before;
+  ASSERT_EQ(stat(odd.c_str(), &before), 0);
+
+  Limits guard;
+  guard.seconds = 120;
+  ToolRun run = RunBounded(tool, {tmp / "in.dat", tmp / "out.dat", library}, guard);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, TwoFailedLookups(odd + " is " + c.kind + ", not a regular file", tool));
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), Crlf(UnchangedDesign(tool)));
+  EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+  struct stat after;
+  ASSERT_EQ(stat(odd.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, NonFileLibrary,
+                         ::testing::Combine(
+                             ::testing::Values(std::string("CV_PinAssignACycIII"),
+                                               std::string("CV_PinAssign")),
+                             ::testing::Values(
+                                 NonFileCase{"NamedPipe", MakeFifo, "a named pipe", ""},
+                                 NonFileCase{"Socket", MakeSocket, "a socket", ""},
+                                 NonFileCase{"Directory",
+                                             [](const std::string& path) {
+                                               return std::filesystem::create_directory(path);
+                                             },
+                                             "a directory", ""},
+                                 // A node of the zero device of the test's own; not
+                                 // where nodes cannot be made.
+                                 NonFileCase{"Device",
+                                             [](const std::string& path) {
+                                               return mknod(path.c_str(), S_IFCHR | 0444,
+                                                            makedev(1, 5)) == 0;
+                                             },
+                                             "a device", ""},
+                                 // A readable library whose rollback journal is a
+                                 // named pipe: the first read would open it to see
+                                 // whether it must be rolled back.
+                                 NonFileCase{"NamedPipeJournal",
+                                             [](const std::string& path) {
+                                               MakeDatabase(path,
+                                                            std::string(kU2c) + kIcPin + kRows);
+                                               return MakeFifo(path + "-journal");
+                                             },
+                                             "a named pipe", "-journal"},
+                                 // A write-ahead-log library whose log is a named
+                                 // pipe, read as an empty log.
+                                 NonFileCase{
+                                     "NamedPipeLog",
+                                     [](const std::string& path) {
+                                       MakeDatabase(path, std::string(kU2c) + kIcPin + kRows,
+                                                    [](sqlite3* db) {
+                                                      sqlite3_exec(db, "PRAGMA journal_mode=WAL;",
+                                                                   0, 0, 0);
+                                                    });
+                                       return MakeFifo(path + "-wal");
+                                     },
+                                     "a named pipe", "-wal"})),
+                         [](const auto& info) {
+                           return std::string(std::get<1>(info.param).name) + "_" +
+                                  std::get<0>(info.param);
+                         });
 
 // Makes a directory that neither this process nor the tools it starts can write: for root, who
 // may write anywhere, a read-only bind mount in a mount namespace of the test's own (nothing is
@@ -336,7 +513,7 @@ TEST(WalLibrary, InADirectoryThatCannotBeWrittenIsReportedOrReadWhole) {
   MakeDatabase(plain, std::string(kU2c) + kIcPin + kRows);
   ToolRun expected = RunBounded(kTool, {tmp / "in.dat", tmp / "expected.dat", plain});
   ASSERT_EQ(expected.exit_code, 0) << expected.err;
-  ASSERT_NE(ReadFile(tmp / "expected.dat"), Crlf(kUnchangedDesign));
+  ASSERT_NE(ReadFile(tmp / "expected.dat"), Crlf(UnchangedDesign()));
   const std::string closed_before = ReadFile(closed);
   const std::string logged_before = ReadFile(logged);
 
@@ -347,7 +524,7 @@ TEST(WalLibrary, InADirectoryThatCannotBeWrittenIsReportedOrReadWhole) {
 
   EXPECT_EQ(refused.exit_code, 0) << refused.err;
   EXPECT_EQ(refused.out, TwoFailedLookups("unable to open database file"));
-  EXPECT_EQ(ReadFile(tmp / "refused.dat"), Crlf(kUnchangedDesign));
+  EXPECT_EQ(ReadFile(tmp / "refused.dat"), Crlf(UnchangedDesign()));
   EXPECT_EQ(read.exit_code, 0) << read.err;
   EXPECT_EQ(read.out, expected.out);
   EXPECT_EQ(ReadFile(tmp / "read.dat"), ReadFile(tmp / "expected.dat"));

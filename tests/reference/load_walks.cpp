@@ -9,10 +9,6 @@ namespace reference {
 
 using namespace kw;
 
-ProjectRoots NewRoots() {
-  return ProjectRoots::MakeEmpty();
-}
-
 void LoadPrjFile(const ProjectRoots& r, const std::string& path) {
   r.PrjParam->AddRange(cUnit2File::Load(section::PP, path));
   r.FileList->AddRange(cUL2File::Load(section::FL, path));

@@ -14,9 +14,6 @@
 
 namespace reference {
 
-// New empty roots, as the frame makes them.
-ProjectRoots NewRoots();
-
 // The whole load: the section readers, then the walks below between them, in the load order.
 void LoadPrjFile(const ProjectRoots& roots, const std::string& path);
 

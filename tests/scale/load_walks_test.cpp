@@ -13,21 +13,19 @@ using scale_test::MediumBoard;
 using scale_test::SameBytes;
 
 ProjectRoots FastLoad(const std::string& path) {
-  ProjectRoots r = reference::NewRoots();
-  cPrjCtrl::LoadPrjFile(r.UA, r.CA, r.PrjParam, r.FileList, r.ObjectList, r.PathList, r.RuleList,
-                        r.AllResultList, path);
+  ProjectRoots r = ProjectRoots::MakeEmpty();
+  cPrjCtrl::LoadPrjFile(r, path);
   return r;
 }
 
 ProjectRoots ReferenceLoad(const std::string& path) {
-  ProjectRoots r = reference::NewRoots();
+  ProjectRoots r = ProjectRoots::MakeEmpty();
   reference::LoadPrjFile(r, path);
   return r;
 }
 
 std::string Saved(const ProjectRoots& r, const std::string& path) {
-  EXPECT_TRUE(cPrjCtrl::SavePrjFile(r.UA, r.CA, r.PrjParam, r.FileList, r.ObjectList, r.PathList,
-                                    r.RuleList, r.AllResultList, path));
+  EXPECT_TRUE(cPrjCtrl::SavePrjFile(r, path));
   return testing_support::ReadFile(path);
 }
 

@@ -153,12 +153,11 @@ TEST_P(ScaleToolOutputs, AreThoseOfTheWalks) {
   testing_support::ToolRun run = testing_support::RunTool(c.tool, args, dir.Path());
   ASSERT_EQ(run.exit_code, 0) << run.err;
 
-  ProjectRoots r = reference::NewRoots();
+  ProjectRoots r = ProjectRoots::MakeEmpty();
   reference::LoadPrjFile(r, board);
   c.step(r, c.operands(walked));
   r.PrjParam->SetData(std::string(kw::prjkey::PSD_) + c.tool, kw::passmark::PASSED);
-  ASSERT_TRUE(cPrjCtrl::SavePrjFile(r.UA, r.CA, r.PrjParam, r.FileList, r.ObjectList, r.PathList,
-                                    r.RuleList, r.AllResultList, walked.data()));
+  ASSERT_TRUE(cPrjCtrl::SavePrjFile(r, walked.data()));
 
   EXPECT_TRUE(SameBytes(ReadFile(tool.data()), ReadFile(walked.data()))) << "the data file";
   for (const std::string& file : c.files) {

@@ -28,9 +28,8 @@ std::string Keys(const std::vector<cUnit*>& units) {
 }
 
 ProjectRoots LoadedBoard() {
-  ProjectRoots r = reference::NewRoots();
-  cPrjCtrl::LoadPrjFile(r.UA, r.CA, r.PrjParam, r.FileList, r.ObjectList, r.PathList, r.RuleList,
-                        r.AllResultList, scale_test::MediumBoard().data_file);
+  ProjectRoots r = ProjectRoots::MakeEmpty();
+  cPrjCtrl::LoadPrjFile(r, scale_test::MediumBoard().data_file);
   return r;
 }
 

@@ -8,9 +8,9 @@
 
 #include "model/keywords.h"
 #include "model/project.h"
+#include "platform/ending_signals.h"
 #include "platform/error_box.h"
 #include "platform/heap.h"
-#include "platform/ending_signals.h"
 #include "platform/standard_streams.h"
 
 namespace {

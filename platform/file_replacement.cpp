@@ -211,7 +211,8 @@ bool FileReplacement::MakeTemporary() {
 bool FileReplacement::GiveOwnerAndMode() {
   const int descriptor = output_.Descriptor();
   if (!replaces_) return fchmod(descriptor, NewFileMode()) == 0 || Fail(errno);
-  if (fchown(descriptor, owner_, group_) != 0) (void)fchown(descriptor, static_cast<uid_t>(-1), group_);
+  if (fchown(descriptor, owner_, group_) != 0)
+    (void)fchown(descriptor, static_cast<uid_t>(-1), group_);
   struct stat given;
   if (fstat(descriptor, &given) != 0) return Fail(errno);
   mode_t mode = mode_;

@@ -166,9 +166,9 @@ TEST(Frame, AnOutputThatCannotBeWrittenEndsWithExitCodeOne) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.console.out, "CV_Test st:\nCV_Test ed:\n");
   EXPECT_EQ(boxes.Texts(),
-            (std::vector<std::string>{"[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n",
-                                      "cannot write " + tmp / "missing/out.txt" +
-                                          ": No such file or directory\n"}));
+            (std::vector<std::string>{
+                "[cPrjCtrl::Load_SysLibIndex()] *** error  異常発生\n",
+                "cannot write " + tmp / "missing/out.txt" + ": No such file or directory\n"}));
   EXPECT_FALSE(FileExists(tmp / "missing"));
 }
 
@@ -370,8 +370,8 @@ TEST(FrameTool, AnOutputThatCannotBeWrittenExitsWithOne) {
     SCOPED_TRACE(out);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, kToolConsole);
-    EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kToolSaveReport + "Error: cannot write " +
-                           out + ": " + why + "\n");
+    EXPECT_EQ(run.err, "opened " + tmp / "in.txt" + "\n" + kToolSaveReport +
+                           "Error: cannot write " + out + ": " + why + "\n");
     EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"dir", "in.txt"}));
     EXPECT_EQ(NamesIn(tmp / "dir"), std::vector<std::string>{"inside"});
     EXPECT_EQ(ReadFile(tmp / "dir/inside"), "kept");

@@ -417,8 +417,9 @@ TEST(cULL2FileLoad, ANumberThatIsNoNumberLosesTheWholeSection) {
 // missing file is an empty project.
 TEST(cULL2FileLoad, ALostSectionIsNotedWithItsLineAndTheItemAtFault) {
   TempDir tmp;
-  std::string path = FileWith(tmp, "[RL_]UnitNumber:0,ULNumber:0,ACT:a,CAT:K,VAL:A,;\n"
-                                   "[RL_]UnitNumber:1,ULNumber:2147483648,ACT:a,CAT:K,VAL:B,;\n");
+  std::string path = FileWith(tmp,
+                              "[RL_]UnitNumber:0,ULNumber:0,ACT:a,CAT:K,VAL:A,;\n"
+                              "[RL_]UnitNumber:1,ULNumber:2147483648,ACT:a,CAT:K,VAL:B,;\n");
   CapturedErrorBoxes boxes;
   TakeSectionLoss();
   CaptureConsole([&] { cULL2File::Load("[RL_]", path); });

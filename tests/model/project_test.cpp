@@ -234,8 +234,8 @@ TEST(ProjectFile, ASectionThatCannotBeReadWholeEndsTheLoad) {
   };
   for (const Case& c : cases) {
     TempDir tmp;
-    WriteFile(tmp / "in.txt", Crlf("\n[PP_]CAT:P,VAL:1,;\n" + c.line +
-                                   "\n[UL_]UnitNumber:0,CAT:KEY,VAL:U1,;\n"));
+    WriteFile(tmp / "in.txt",
+              Crlf("\n[PP_]CAT:P,VAL:1,;\n" + c.line + "\n[UL_]UnitNumber:0,CAT:KEY,VAL:U1,;\n"));
     CapturedErrorBoxes boxes;
     Roots roots;
     roots.Load(tmp / "in.txt");

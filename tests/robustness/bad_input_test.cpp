@@ -322,20 +322,20 @@ struct NumberPlace {
   const char* tag;
   const char* key;
   std::string before, after;  // the line's text around the number
-  bool rules_checked;  // the rule reader ran before, and logged "opened <path>"
+  bool rules_checked;         // the rule reader ran before, and logged "opened <path>"
 };
 
 const NumberPlace kNumberPlaces[] = {
-    {"FileList", 5, "[FL_]", "UnitNumber", "[FL_]UnitNumber:",
-     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:FILEPATH,VAL:b.bmp,;", false},
-    {"Units", 8, "[UL_]", "UnitNumber", "[UL_]UnitNumber:",
-     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U2,;", false},
-    {"RuleUnit", 15, "[RL_]", "UnitNumber", "[RL_]UnitNumber:",
-     ",ULNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;", true},
-    {"Rule", 15, "[RL_]", "ULNumber", "[RL_]UnitNumber:1,ULNumber:",
-     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;", true},
-    {"AllResults", 18, "[ARL]", "UnitNumber", "[ARL]UnitNumber:",
-     ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RESULT,VAL:NG,;", true},
+    {"FileList", 5, "[FL_]", "UnitNumber",
+     "[FL_]UnitNumber:", ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:FILEPATH,VAL:b.bmp,;", false},
+    {"Units", 8, "[UL_]", "UnitNumber",
+     "[UL_]UnitNumber:", ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U2,;", false},
+    {"RuleUnit", 15, "[RL_]", "UnitNumber",
+     "[RL_]UnitNumber:", ",ULNumber:1,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;", true},
+    {"Rule", 15, "[RL_]", "ULNumber",
+     "[RL_]UnitNumber:1,ULNumber:", ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RTYPE,VAL:Y,;", true},
+    {"AllResults", 18, "[ARL]", "UnitNumber",
+     "[ARL]UnitNumber:", ",UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:RESULT,VAL:NG,;", true},
 };
 
 void PrintTo(const NumberPlace& c, std::ostream* out) {
@@ -366,14 +366,14 @@ TEST_P(BadNumber, EndsTheRunAndLeavesTheFileAsItWas) {
   EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"in.dat"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, BadNumber,
-    ::testing::Combine(::testing::ValuesIn(kNumberPlaces),
-                       ::testing::Values(std::string("O4"), std::string("2147483648"))),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param)[0] == 'O' ? "NoNumber" : "OutOfInt");
-    });
+INSTANTIATE_TEST_SUITE_P(Sections, BadNumber,
+                         ::testing::Combine(::testing::ValuesIn(kNumberPlaces),
+                                            ::testing::Values(std::string("O4"),
+                                                              std::string("2147483648"))),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param)[0] == 'O' ? "NoNumber" : "OutOfInt");
+                         });
 
 // ---- Closed standard streams ----
 

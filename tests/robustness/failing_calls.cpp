@@ -47,12 +47,12 @@ constexpr unsigned Refusal(int error) {
 // Appends: the call `number` fails with `refusal` when its flag argument `argument` holds `bit`.
 void RefuseWithBit(std::vector<sock_filter>& filter, int number, int argument, unsigned bit,
                    unsigned refusal) {
-  filter.insert(filter.end(),
-                {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
-                 BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 3),
-                 BPF_STMT(BPF_LD | BPF_W | BPF_ABS, ArgumentOffset(argument)),
-                 BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bit, 0, 1),
-                 BPF_STMT(BPF_RET | BPF_K, refusal)});
+  filter.insert(
+      filter.end(),
+      {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 3),
+       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, ArgumentOffset(argument)),
+       BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bit, 0, 1), BPF_STMT(BPF_RET | BPF_K, refusal)});
 }
 
 // Appends: the call `number` fails with `refusal`.
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     }
   }
   if (first >= argc || argv[first][0] == '-') {
-    std::fprintf(stderr, "usage: failing_calls [--no-tmpfile] [--eio-fsync] program [arguments...]\n");
+    std::fprintf(stderr,
+                 "usage: failing_calls [--no-tmpfile] [--eio-fsync] program [arguments...]\n");
     return 2;
   }
   if (!SetFilter(no_tmpfile, eio_fsync)) {

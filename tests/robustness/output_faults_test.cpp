@@ -791,9 +791,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWrite,
 
 struct OwnerCase {
   const char* name;
-  bool as_nobody;  // the caller: user 65534, or root
+  bool as_nobody;   // the caller: user 65534, or root
   uid_t dir_owner;  // of the directory that holds the file (mode 0755)
-  uid_t owner;     // of the earlier file, and its group (the same number) and mode
+  uid_t owner;      // of the earlier file, and its group (the same number) and mode
   gid_t group;
   mode_t mode;
   uid_t owner_after;  // of the saved file
@@ -1006,13 +1006,13 @@ TEST_P(DescriptorName, IsWrittenThroughTheDescriptorItNames) {
 // In the console column "|" stands for the data file, TOOL for the tool and INPUT for the input.
 INSTANTIATE_TEST_SUITE_P(
     Names, DescriptorName,
-    ::testing::Values(
-        DescriptorCase{"DevStdout", "1>>", "/dev/stdout", "TOOL st:\n|TOOL ed:\n", false},
-        DescriptorCase{"DevStderr", "2>>", "/dev/stderr", "opened INPUT\n|", false},
-        DescriptorCase{"DevFd", "3>>", "/dev/fd/3", "|", false},
-        DescriptorCase{"ProcSelfFd", "3>>", "/proc/self/fd/3", "|", false},
-        DescriptorCase{"DevStdoutOfADeletedFile", "1>>", "/dev/stdout", "|", true},
-        DescriptorCase{"DevFdOfADeletedFile", "3>>", "/dev/fd/3", "|", true}),
+    ::testing::Values(DescriptorCase{"DevStdout", "1>>", "/dev/stdout", "TOOL st:\n|TOOL ed:\n",
+                                     false},
+                      DescriptorCase{"DevStderr", "2>>", "/dev/stderr", "opened INPUT\n|", false},
+                      DescriptorCase{"DevFd", "3>>", "/dev/fd/3", "|", false},
+                      DescriptorCase{"ProcSelfFd", "3>>", "/proc/self/fd/3", "|", false},
+                      DescriptorCase{"DevStdoutOfADeletedFile", "1>>", "/dev/stdout", "|", true},
+                      DescriptorCase{"DevFdOfADeletedFile", "3>>", "/dev/fd/3", "|", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PlantedCase {

@@ -558,15 +558,22 @@ RunOptions AsNobody(RunOptions options) {
   return options;
 }
 
-// Whether a test of another user can run here: as root, with setpriv.
-bool NobodyReachable() {
-  static const bool reachable =
-      geteuid() == 0 && RunTool(kTool, {}, AsNobody(Bounded())).exit_code == 2;
-  return reachable;
+// Whether a test of another user can run here: as root, with setpriv, the tool started as the
+// run of `kind` starts it (the user must reach the tool through every directory above it).
+bool NobodyReachable(Temporary kind) {
+  auto probe = [](Temporary probed) {
+    return geteuid() == 0 && RunTool(kTool, {}, AsNobody(Bounded(probed))).exit_code == 2;
+  };
+  static const bool unnamed = probe(Temporary::kUnnamed);
+  static const bool named = probe(Temporary::kNamed);
+  return kind == Temporary::kUnnamed ? unnamed : named;
 }
 
-#define SKIP_UNLESS_NOBODY_REACHABLE() \
-  if (!NobodyReachable()) GTEST_SKIP() << "the tool cannot be run as user 65534 here"
+#define SKIP_UNLESS_NOBODY_REACHABLE(kind) \
+  if (!NobodyReachable(kind)) GTEST_SKIP() << "the tool cannot be run as user 65534 here"
+
+#define SKIP_UNLESS_ROOT() \
+  if (geteuid() != 0) GTEST_SKIP() << "the owners of the test's files are set by root"
 
 // Owner and mode of a file of the test's.
 void Own(const std::string& path, uid_t owner, gid_t group, mode_t mode) {
@@ -580,7 +587,7 @@ class WriteOnlyTarget : public ::testing::TestWithParam<Temporary> {};
 // flushed through the descriptor it was written by, and keeps the mode and the owner.
 TEST_P(WriteOnlyTarget, OfAnotherUserIsReplacedAndStaysWriteOnly) {
   SKIP_UNLESS_REACHABLE(GetParam());
-  SKIP_UNLESS_NOBODY_REACHABLE();
+  SKIP_UNLESS_NOBODY_REACHABLE(GetParam());
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
@@ -824,7 +831,10 @@ class ReplacedOwner : public ::testing::TestWithParam<OwnerCase> {};
 TEST_P(ReplacedOwner, TheSavedFileKeepsWhatTheCallerMayKeep) {
   const OwnerCase& c = GetParam();
   SKIP_UNLESS_REACHABLE(c.kind);
-  SKIP_UNLESS_NOBODY_REACHABLE();
+  SKIP_UNLESS_ROOT();
+  if (c.as_nobody) {
+    SKIP_UNLESS_NOBODY_REACHABLE(c.kind);
+  }
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
@@ -875,7 +885,10 @@ class TargetRights : public ::testing::TestWithParam<RightsCase> {};
 // A rename needs only the directory's rights: the file's own decide, as for cp.
 TEST_P(TargetRights, AFileTheCallerMayNotWriteIsNotReplaced) {
   const RightsCase& c = GetParam();
-  SKIP_UNLESS_NOBODY_REACHABLE();
+  SKIP_UNLESS_ROOT();
+  if (c.as_nobody) {
+    SKIP_UNLESS_NOBODY_REACHABLE(Temporary::kUnnamed);
+  }
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
@@ -911,9 +924,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A file the caller may write in a sticky directory, of another user: the rename is refused
 // after the whole file was written, and the temporary goes.
 TEST(RenameRefused, InAStickyDirectoryTheEarlierFileStaysAndNothingIsLeft) {
-  SKIP_UNLESS_NOBODY_REACHABLE();
+  SKIP_UNLESS_NOBODY_REACHABLE(Temporary::kUnnamed);
   for (Temporary kind : {Temporary::kUnnamed, Temporary::kNamed}) {
-    if (kind == Temporary::kNamed && !NamedTemporaryReachable()) continue;
+    if (!NobodyReachable(kind)) continue;
     SCOPED_TRACE(NameOf(kind));
     TempDir tmp;
     WriteFile(tmp / "in.dat", kSmallInput);
@@ -1034,7 +1047,7 @@ class PlantedLink : public ::testing::TestWithParam<PlantedCase> {};
 // follows it only where the kernel's rule for opens would.
 TEST_P(PlantedLink, InAStickyWorldWritableDirectoryIsFollowedOnlyAsTheKernelWould) {
   const PlantedCase& c = GetParam();
-  if (geteuid() != 0) GTEST_SKIP() << "the links of another user are made by root";
+  SKIP_UNLESS_ROOT();
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");

@@ -1,8 +1,10 @@
 #include "platform/file_replacement.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/descriptor_names.h"
 #include "platform/ending_signals.h"
 #include "platform/file_system.h"
 
@@ -17,31 +20,18 @@ namespace platform {
 
 namespace {
 
-// The descriptor that a name of an open descriptor names, or -1 for any other path. Such a
-// name opened anew would be a new open of the descriptor's file (truncated, or replaced by the
-// rename), not the descriptor: `TOOL in /dev/stdout >> run.log` would lose the log.
-int DescriptorNamed(const std::string& path) {
-  if (path == "/dev/stdout") return 1;
-  if (path == "/dev/stderr") return 2;
-  for (const char* directory : {"/dev/fd/", "/proc/self/fd/"}) {
-    const size_t length = std::strlen(directory);
-    if (path.compare(0, length, directory) != 0 || path.size() == length ||
-        path.size() - length > 9)
-      continue;
-    int number = 0;
-    for (size_t i = length; i < path.size(); ++i) {
-      if (path[i] < '0' || path[i] > '9') return -1;
-      number = number * 10 + (path[i] - '0');
-    }
-    return number;
-  }
-  return -1;
-}
-
 // The directory part of a path, with its last "/"; "" for a name in the working directory.
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Whether `directory` is one of /proc, whose links are the kernel's own: their text names a
+// pipe, a socket or a file that may have no name any more, not a path to walk.
+bool IsOnProc(const std::string& directory) {
+  struct statfs info;
+  return statfs(directory.empty() ? "." : directory.c_str(), &info) == 0 &&
+         info.f_type == PROC_SUPER_MAGIC;
 }
 
 // Whether the kernel would follow the link `link` (its lstat) that lies in `directory` when
@@ -80,62 +70,52 @@ std::string TemporaryName(const std::string& target_name) {
 // Tries this many names before a temporary is given up.
 constexpr int kNameTries = 100;
 
-// Only its owner may read the temporary while it is written: the data file may be private.
-constexpr mode_t kTemporaryMode = 0600;
-
-// The mode open would give a new file: 0666 less the umask.
-mode_t NewFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
+// A temporary that is to take the rights of the file it replaces is readable by its owner only
+// while it is written: the data file may be private. One that makes a new file is created as
+// any new file, so that the kernel gives it the umask or the directory's default ACL.
+constexpr mode_t kPrivateMode = 0600;
+constexpr mode_t kNewFileMode = 0666;
 
 }  // namespace
 
-FileReplacement::FileReplacement(const std::string& target) {
-  target_ = NativePath(target);
-  if (!FollowLinks()) return;
-  if (int named = DescriptorNamed(target_); named >= 0) {
+FileReplacement::FileReplacement(const std::string& target) : target_(NativePath(target)) {
+  int named = -1;
+  if (!ResolveTarget(named)) return;
+
+  // The kind: a descriptor, a link of /proc, a device or a pipe is written directly, through
+  // one open; a regular file is replaced.
+  if (named >= 0) {
+    if (ClosedAtStart(named)) {
+      Fail(EBADF);  // it holds the tool's /dev/null, not the caller's stream
+      return;
+    }
     WriteDirectly(fcntl(named, F_DUPFD_CLOEXEC, 3));
     return;
   }
   struct stat info;
-  replaces_ = stat(target_.c_str(), &info) == 0;
-  if (replaces_ && S_ISDIR(info.st_mode)) {
+  const bool exists = stat(target_.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) {
     Fail(EISDIR);
     return;
   }
-  if (replaces_ && !S_ISREG(info.st_mode)) {
+  if (kernel_link_ || (exists && !S_ISREG(info.st_mode))) {
     WriteDirectly(open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     return;
   }
   // A rename needs only the directory's rights; the file's own say whether it may be written,
   // as for cp or a shell's redirection.
-  if (replaces_ && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     Fail(errno);
     return;
   }
-  if (replaces_) {
-    owner_ = info.st_uid;
-    group_ = info.st_gid;
-    mode_ = info.st_mode & 07777;
-  }
+
+  if (exists) replaced_.emplace(target_, info);
   directory_ = DirectoryOf(target_);
-  MakeTemporary();
+  MakeTemporary(exists ? kPrivateMode : kNewFileMode);
 }
 
 FileReplacement::~FileReplacement() {
-  if (kind_ != Kind::kUnnamed && kind_ != Kind::kNamed) return;
-  HeldSignals held;
-  if (!name_.empty()) unlink(name_.c_str());
-  ForgetNamedTemporary();
-}
-
-bool FileReplacement::WriteDirectly(int descriptor) {
-  if (descriptor < 0) return Fail(errno);
-  kind_ = Kind::kDirect;
-  output_.Adopt(descriptor);
-  return true;
+  if (kind_ == Kind::kUnnamed || kind_ == Kind::kNamed) DropTemporary();
 }
 
 bool FileReplacement::Fail(int error) {
@@ -153,14 +133,19 @@ std::string FileReplacement::Failure() const {
   return output_.Error() != 0 ? std::strerror(output_.Error()) : std::string();
 }
 
-bool FileReplacement::FollowLinks() {
+bool FileReplacement::ResolveTarget(int& descriptor) {
   constexpr int kMostLinks = 40;  // as the system follows them
   for (int hop = 0; hop <= kMostLinks; ++hop) {
+    descriptor = DescriptorNamed(target_);
+    if (descriptor >= 0) return true;
     struct stat info;
-    if (DescriptorNamed(target_) >= 0 || lstat(target_.c_str(), &info) != 0 ||
-        !S_ISLNK(info.st_mode))
+    if (lstat(target_.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    const std::string directory = DirectoryOf(target_);
+    if (IsOnProc(directory)) {
+      kernel_link_ = true;
       return true;
-    if (!MayFollow(info, DirectoryOf(target_)))
+    }
+    if (!MayFollow(info, directory))
       return Fail(
           "a symbolic link in a sticky directory that others may write, owned neither by the "
           "caller nor by the directory's owner");
@@ -168,16 +153,33 @@ bool FileReplacement::FollowLinks() {
     ssize_t size = readlink(target_.c_str(), link.data(), link.size());
     if (size <= 0 || static_cast<size_t>(size) >= link.size()) return true;
     link.resize(static_cast<size_t>(size));
-    target_ = link[0] == '/' ? link : DirectoryOf(target_) + link;
+    target_ = link[0] == '/' ? link : directory + link;
   }
   return Fail(ELOOP);
 }
 
-bool FileReplacement::MakeTemporary() {
+bool FileReplacement::WriteDirectly(int descriptor) {
+  if (descriptor < 0) return Fail(errno);
+  kind_ = Kind::kDirect;
+  output_.Adopt(descriptor);
+  return true;
+}
+
+bool FileReplacement::MakeTemporary(mode_t mode) {
+  if (!OpenTemporary(mode)) return false;
+  // A file system that refuses every mode change (FAT through FUSE, bindfs --chmod-deny) keeps
+  // the mode a file is made with: the temporary is made again with the permissions of the file
+  // it replaces, less the umask, or the saved file would be readable by its owner only.
+  if (!replaced_ || fchmod(output_.Descriptor(), mode) == 0) return true;
+  DropTemporary();
+  return OpenTemporary(replaced_->Permissions());
+}
+
+bool FileReplacement::OpenTemporary(mode_t mode) {
   // An unnamed file is linked through /proc at the end; without /proc it gets a name at once.
   static const bool linkable = access("/proc/self/fd", X_OK) == 0;
   int descriptor = linkable ? open(directory_.empty() ? "." : directory_.c_str(),
-                                   O_TMPFILE | O_WRONLY | O_CLOEXEC, kTemporaryMode)
+                                   O_TMPFILE | O_WRONLY | O_CLOEXEC, mode)
                             : -1;
   if (descriptor >= 0) {
     kind_ = Kind::kUnnamed;
@@ -189,7 +191,7 @@ bool FileReplacement::MakeTemporary() {
   for (int tries = 0; descriptor < 0 && taken && tries < kNameTries; ++tries) {
     std::string name = directory_ + TemporaryName(base);
     HeldSignals held;  // the file is never there without the handler knowing its name
-    descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kTemporaryMode);
+    descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     taken = descriptor < 0 && errno == EEXIST;
     if (descriptor < 0) continue;
     if (!RememberNamedTemporary(name)) {
@@ -205,20 +207,25 @@ bool FileReplacement::MakeTemporary() {
   return true;
 }
 
-// What an in-place editor does: the owner and group where the process may give them (root
-// may; an owner may give a group of its own), then the mode, whose set-user-ID and
-// set-group-ID bits stay only with the owner and group they were set for.
-bool FileReplacement::GiveOwnerAndMode() {
+void FileReplacement::DropTemporary() {
+  HeldSignals held;
+  if (!name_.empty()) unlink(name_.c_str());
+  name_.clear();
+  ForgetNamedTemporary();
+  output_.Abandon();
+  kind_ = Kind::kNone;
+}
+
+bool FileReplacement::CutWhereTheTextEnds() {
   const int descriptor = output_.Descriptor();
-  if (!replaces_) return fchmod(descriptor, NewFileMode()) == 0 || Fail(errno);
-  if (fchown(descriptor, owner_, group_) != 0)
-    (void)fchown(descriptor, static_cast<uid_t>(-1), group_);
-  struct stat given;
-  if (fstat(descriptor, &given) != 0) return Fail(errno);
-  mode_t mode = mode_;
-  if (given.st_uid != owner_) mode &= ~S_ISUID;
-  if (given.st_gid != group_) mode &= ~S_ISGID;
-  return fchmod(descriptor, mode) == 0 || Fail(errno);
+  struct stat info;
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+      (flags & O_APPEND) != 0)
+    return true;
+  const off_t end = lseek(descriptor, 0, SEEK_CUR);
+  if (end < 0 || info.st_size <= end) return true;
+  return ftruncate(descriptor, end) == 0 || Fail(errno);
 }
 
 // Gives the unnamed temporary a short name beside the target, to be renamed over it: a link
@@ -241,8 +248,12 @@ bool FileReplacement::LinkUnnamed() {
 
 bool FileReplacement::Commit() {
   if (kind_ == Kind::kNone || committed_) return committed_;
-  if (kind_ == Kind::kDirect) return committed_ = output_.Close();
-  if (!GiveOwnerAndMode() || !output_.Sync()) return false;
+  if (!output_.Flush()) return false;
+  if (kind_ == Kind::kDirect) return committed_ = CutWhereTheTextEnds() && output_.Close();
+  // The rights after the last write, which would clear set-ID bits; then the flush to the
+  // disk, which takes them along.
+  if (replaced_) replaced_->GiveTo(output_.Descriptor());
+  if (!output_.Sync()) return false;
   // From the link to the rename the temporary has a name: a signal then waits until it has
   // none, or is the target.
   HeldSignals held;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/descriptor_names.h"
 #include "platform/file_system.h"
 
 namespace platform {
@@ -37,7 +38,14 @@ bool ReadToEnd(int fd, std::string& text, size_t expected) {
 }  // namespace
 
 InputFile::InputFile(const std::string& path) : path_(path) {
-  int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string native = NativePath(path);
+  // A stream closed at the start holds the tool's /dev/null: reading it would give an empty
+  // project to save over the output, where a read from the closed stream fails.
+  if (ClosedAtStart(DescriptorNamed(native))) {
+    error_ = EBADF;
+    return;
+  }
+  int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error_ = errno;
     // Windows found no file there either: a missing name, or a path through a plain file.

@@ -10,8 +10,9 @@
 namespace platform {
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed: 0 for reading, 1 and
-// 2 for writing. Call it before anything is opened. False, with errno set, when one could not
-// be opened and stays closed: the caller must then open no file.
+// 2 for writing; each is noted as closed at the start (ClosedAtStart), so that its name is no
+// file. Call it before anything is opened. False, with errno set, when one could not be opened
+// and stays closed: the caller must then open no file.
 bool OpenClosedStandardStreams();
 
 }  // namespace platform

@@ -112,6 +112,10 @@ bool TextOutput::Write(std::string_view text) {
   return true;
 }
 
+bool TextOutput::Flush() {
+  return descriptor_ >= 0 && WriteHeld();
+}
+
 bool TextOutput::Sync() {
   if (descriptor_ < 0 || !WriteHeld()) return false;
   return fsync(descriptor_) == 0 || Fail(errno);

@@ -39,6 +39,8 @@ class TextOutput {
 
   // False once anything could not be written.
   bool Write(std::string_view text);
+  // Writes out what is still held; false once anything failed.
+  bool Flush();
   // Writes out what is still held and flushes the file to the disk; false once anything failed.
   bool Sync();
   // Writes out what is still held and closes the file; false when it was not open or anything

@@ -7,9 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# strace: a test counts the write calls of a page.
+# strace: a test counts the write calls of a page and sends a signal inside a system call;
+# bindfs: a FUSE mount that refuses mode changes, for a test of the save.
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libboost1.81-dev libgtest-dev libgmock-dev
-  strace)
+  strace bindfs)
 read -r -a extra <<<"${CORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 

@@ -1,10 +1,13 @@
 // failing_calls: runs a program with some system calls failing as a file system may fail them.
 //
-//   failing_calls [--no-tmpfile] [--eio-fsync] program [arguments...]
+//   failing_calls [--no-tmpfile] [--eio-fsync] [--refuse-chmod=ERRNO] program [arguments...]
 //
 // --no-tmpfile: every open with O_TMPFILE fails with EOPNOTSUPP, as on a file system that lacks
 // it, so the tests reach the named temporary that the save falls back to there.
 // --eio-fsync: every fsync and fdatasync fails with EIO, as on a disk that lost the write.
+// --refuse-chmod=ERRNO: every mode change (chmod, fchmod, fchmodat) fails with the error number
+// ERRNO, as on a file system that holds no modes and says so (FAT through FUSE: ENOSYS;
+// bindfs --chmod-deny: EPERM).
 // A seccomp filter does it, inherited by the program; it changes nothing else. Exits with 125
 // when the filter cannot be set up (the tests then skip), 127 when the program cannot be
 // started, 2 for a bad command line.
@@ -19,6 +22,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -63,7 +67,10 @@ void Refuse(std::vector<sock_filter>& filter, int number, unsigned refusal) {
                  BPF_STMT(BPF_RET | BPF_K, refusal)});
 }
 
-bool SetFilter(bool no_tmpfile, bool eio_fsync) {
+// The fchmodat2 call of newer kernels, the same number on every architecture.
+constexpr int kFchmodat2 = 452;
+
+bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
   std::vector<sock_filter> filter = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
@@ -83,6 +90,14 @@ bool SetFilter(bool no_tmpfile, bool eio_fsync) {
     Refuse(filter, __NR_fsync, Refusal(EIO));
     Refuse(filter, __NR_fdatasync, Refusal(EIO));
   }
+  if (chmod_error != 0) {
+#ifdef __NR_chmod
+    Refuse(filter, __NR_chmod, Refusal(chmod_error));
+#endif
+    Refuse(filter, __NR_fchmod, Refusal(chmod_error));
+    Refuse(filter, __NR_fchmodat, Refusal(chmod_error));
+    Refuse(filter, kFchmodat2, Refusal(chmod_error));
+  }
   filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   struct sock_fprog program = {static_cast<unsigned short>(filter.size()), filter.data()};
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
@@ -94,22 +109,28 @@ bool SetFilter(bool no_tmpfile, bool eio_fsync) {
 int main(int argc, char** argv) {
   bool no_tmpfile = false;
   bool eio_fsync = false;
+  int chmod_error = 0;
+  const char kRefuseChmod[] = "--refuse-chmod=";
   int first = 1;
   for (; first < argc && argv[first][0] == '-'; ++first) {
     if (std::strcmp(argv[first], "--no-tmpfile") == 0) {
       no_tmpfile = true;
     } else if (std::strcmp(argv[first], "--eio-fsync") == 0) {
       eio_fsync = true;
+    } else if (std::strncmp(argv[first], kRefuseChmod, sizeof kRefuseChmod - 1) == 0) {
+      chmod_error = std::atoi(argv[first] + sizeof kRefuseChmod - 1);
+      if (chmod_error <= 0) break;
     } else {
       break;
     }
   }
   if (first >= argc || argv[first][0] == '-') {
     std::fprintf(stderr,
-                 "usage: failing_calls [--no-tmpfile] [--eio-fsync] program [arguments...]\n");
+                 "usage: failing_calls [--no-tmpfile] [--eio-fsync] [--refuse-chmod=ERRNO] program "
+                 "[arguments...]\n");
     return 2;
   }
-  if (!SetFilter(no_tmpfile, eio_fsync)) {
+  if (!SetFilter(no_tmpfile, eio_fsync, chmod_error)) {
     std::fprintf(stderr, "failing_calls: no seccomp filter: %s\n", std::strerror(errno));
     return 125;
   }

@@ -24,13 +24,16 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -38,6 +41,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "bench/board_generator.h"
@@ -63,6 +67,10 @@ const char kSaveReport[] = "Error: [cPrjCtrl::Load_SysLibIndex()] *** error  異
 // The data file that an earlier run left, which a failed save must not touch.
 const std::string kEarlier =
     Crlf("\n[PP_]UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PSD_CV_Earlier,VAL:PASSED,;\n\n");
+
+// An input whose output fits in the save's first buffer.
+const std::string kSmallInput =
+    Crlf("\n[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U0,;\n\n");
 
 // An input whose output is some 200 KB: more than the small disks can take.
 std::string LargeInput() {
@@ -179,11 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A device that takes no byte ----
 
+class FullDevice : public ::testing::TestWithParam<bool> {};
+
 // A node of the "full" device (every write fails with ENOSPC) in the test's own directory,
-// so that no fault of the saver can ever replace the machine's /dev/full.
-TEST(FullDevice, TheToolEndsWithOneAndTheDeviceStaysADevice) {
+// so that no fault of the saver can ever replace the machine's /dev/full. A large output fails
+// at a write while it is written; a small one, held whole until the end, at the commit.
+TEST_P(FullDevice, TheToolEndsWithOneAndTheDeviceStaysADevice) {
+  const bool large = GetParam();
   TempDir tmp;
-  WriteFile(tmp / "in.dat", LargeInput());
+  WriteFile(tmp / "in.dat", large ? LargeInput() : kSmallInput);
   const std::string device = tmp / "full";
   if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
     GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
@@ -197,6 +209,9 @@ TEST(FullDevice, TheToolEndsWithOneAndTheDeviceStaysADevice) {
   EXPECT_EQ(info.st_rdev, makedev(1, 7));
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"full", "in.dat"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FullDevice, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Large" : "Small"; });
 
 // ---- Directories ----
 
@@ -247,6 +262,10 @@ enum class Temporary { kUnnamed, kNamed };
 
 const char* NameOf(Temporary kind) {
   return kind == Temporary::kUnnamed ? "Unnamed" : "Named";
+}
+
+void PrintTo(Temporary kind, std::ostream* out) {
+  *out << NameOf(kind);
 }
 
 // What the tool is started through to get the temporary of `kind`.
@@ -456,12 +475,28 @@ INSTANTIATE_TEST_SUITE_P(Signals, KilledSave,
                                            KillCase{"XcpuNamed", SIGXCPU, Temporary::kNamed},
                                            KillCase{"VtalrmNamed", SIGVTALRM, Temporary::kNamed},
                                            KillCase{"ProfNamed", SIGPROF, Temporary::kNamed},
-                                           KillCase{"RtminNamed", SIGRTMIN, Temporary::kNamed}),
+                                           KillCase{"RtminNamed", SIGRTMIN, Temporary::kNamed},
+                                           KillCase{"RtmaxNamed", SIGRTMAX, Temporary::kNamed},
+                                           KillCase{"SysNamed", SIGSYS, Temporary::kNamed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A tool started with SIGHUP ignored, as under nohup, is not ended by it: the save it was making
-// goes on and lands.
-TEST(IgnoredSignal, AHangUpIgnoredAtTheStartLetsTheNamedSaveFinish) {
+struct LandingCase {
+  const char* name;
+  int signal_number;
+  bool under_nohup;  // started with SIGHUP ignored
+};
+
+void PrintTo(const LandingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SignalDuringTheSave : public ::testing::TestWithParam<LandingCase> {};
+
+// A signal that does not end the process by default (a window change, a child's end, a
+// continue, urgent data), or a hang-up that the tool was started to ignore, as under nohup, is
+// no reason to give up the save: it goes on and lands.
+TEST_P(SignalDuringTheSave, ThatEndsNothingLetsTheNamedSaveLand) {
+  const LandingCase& c = GetParam();
   SKIP_UNLESS_REACHABLE(Temporary::kNamed);
   const std::string& board = SlowBoard();
   TempDir tmp;
@@ -472,12 +507,12 @@ TEST(IgnoredSignal, AHangUpIgnoredAtTheStartLetsTheNamedSaveFinish) {
   WriteFile(tmp / "out.dat", kEarlier);
   const std::vector<std::string> before = NamesIn(tmp.Path());
   RunOptions options = Bounded(Temporary::kNamed);
-  options.launcher.insert(options.launcher.begin(), "nohup");
+  if (c.under_nohup) options.launcher.insert(options.launcher.begin(), "nohup");
 
   StartedTool tool(kTool, {board, tmp / "out.dat"}, options);
   ASSERT_GT(tool.Pid(), 0);
   bool caught = WaitForTheSave(tool.Pid(), dir, before);
-  if (caught) kill(tool.Pid(), SIGHUP);
+  if (caught) kill(tool.Pid(), c.signal_number);
   ToolRun run = tool.Wait();
 
   ASSERT_TRUE(caught) << "the run ended before its save was caught\n" << run.err;
@@ -486,10 +521,15 @@ TEST(IgnoredSignal, AHangUpIgnoredAtTheStartLetsTheNamedSaveFinish) {
   EXPECT_EQ(NamesIn(tmp.Path()), before);
 }
 
-// ---- Legal targets that are hard to replace ----
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTheSave,
+                         ::testing::Values(LandingCase{"HupUnderNohup", SIGHUP, true},
+                                           LandingCase{"Winch", SIGWINCH, false},
+                                           LandingCase{"Chld", SIGCHLD, false},
+                                           LandingCase{"Cont", SIGCONT, false},
+                                           LandingCase{"Urg", SIGURG, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-const std::string kSmallInput =
-    Crlf("\n[UL_]UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:KEY,VAL:U0,;\n\n");
+// ---- Legal targets that are hard to replace ----
 
 // Runs the test in `dir` while it lives, so that a tool's argument can be a bare name.
 class InDirectory {
@@ -551,10 +591,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr uid_t kNobody = 65534;  // and its group 65534
 
-// The tool run as user 65534, of group 65534 only, for the cases whose caller is not root.
-RunOptions AsNobody(RunOptions options) {
+// The tool run as user 65534, of group 65534 and the further groups `groups` (setpriv's
+// option), for the cases whose caller is not root.
+RunOptions AsNobody(RunOptions options, const char* groups = "--clear-groups") {
   options.launcher.insert(options.launcher.begin(),
-                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+                          {"setpriv", "--reuid=65534", "--regid=65534", groups});
   return options;
 }
 
@@ -796,9 +837,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWrite,
 
 // ---- Owners, rights and links of the target ----
 
+enum class Caller { kRoot, kNobody, kNobodyInGroup100 };
+
 struct OwnerCase {
   const char* name;
-  bool as_nobody;   // the caller: user 65534, or root
+  Caller caller;
   uid_t dir_owner;  // of the directory that holds the file (mode 0755)
   uid_t owner;      // of the earlier file, and its group (the same number) and mode
   gid_t group;
@@ -827,12 +870,14 @@ std::vector<OwnerCase> WithBothTemporaries(std::vector<OwnerCase> cases) {
 class ReplacedOwner : public ::testing::TestWithParam<OwnerCase> {};
 
 // Root saving a user's file in place leaves it the user's; a caller who may not give the owner
-// gives no set-user-ID or set-group-ID bit of another owner's to its own file.
+// gives no set-user-ID or set-group-ID bit of another owner's to its own file, but keeps the
+// group it is in, and the set-ID bits of its own file (a write clears them: the mode is given
+// after the last one).
 TEST_P(ReplacedOwner, TheSavedFileKeepsWhatTheCallerMayKeep) {
   const OwnerCase& c = GetParam();
   SKIP_UNLESS_REACHABLE(c.kind);
   SKIP_UNLESS_ROOT();
-  if (c.as_nobody) {
+  if (c.caller != Caller::kRoot) {
     SKIP_UNLESS_NOBODY_REACHABLE(c.kind);
   }
   TempDir tmp;
@@ -844,7 +889,9 @@ TEST_P(ReplacedOwner, TheSavedFileKeepsWhatTheCallerMayKeep) {
   Own(tmp / "dir", c.dir_owner, c.dir_owner, 0755);
   WriteFile(tmp / "dir/out.dat", kEarlier);
   Own(tmp / "dir/out.dat", c.owner, c.group, c.mode);
-  const RunOptions options = c.as_nobody ? AsNobody(Bounded(c.kind)) : Bounded(c.kind);
+  RunOptions options = Bounded(c.kind);
+  if (c.caller == Caller::kNobody) options = AsNobody(options);
+  if (c.caller == Caller::kNobodyInGroup100) options = AsNobody(options, "--groups=100");
 
   ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "dir/out.dat"}, options);
 
@@ -861,10 +908,19 @@ TEST_P(ReplacedOwner, TheSavedFileKeepsWhatTheCallerMayKeep) {
 INSTANTIATE_TEST_SUITE_P(
     Owners, ReplacedOwner,
     ::testing::ValuesIn(WithBothTemporaries({
-        {"AUsersPrivateFileSavedByRoot", false, 0, kNobody, kNobody, 0600, kNobody, kNobody, 0600},
-        {"AGroupSharedFileSavedByRoot", false, 0, 0, 100, 0660, 0, 100, 0660},
-        {"AUsersSetIdFileSavedByRoot", false, 0, kNobody, kNobody, 06777, kNobody, kNobody, 06777},
-        {"RootsSetIdFileSavedByAUser", true, kNobody, 0, 0, 06777, kNobody, kNobody, 0777},
+        {"AUsersPrivateFileSavedByRoot", Caller::kRoot, 0, kNobody, kNobody, 0600, kNobody, kNobody,
+         0600},
+        {"AGroupSharedFileSavedByRoot", Caller::kRoot, 0, 0, 100, 0660, 0, 100, 0660},
+        {"AUsersSetIdFileSavedByRoot", Caller::kRoot, 0, kNobody, kNobody, 06777, kNobody, kNobody,
+         06777},
+        {"RootsSetIdFileSavedByAUser", Caller::kNobody, kNobody, 0, 0, 06777, kNobody, kNobody,
+         0777},
+        {"RootsGroupFileSavedByAMemberOfTheGroup", Caller::kNobodyInGroup100, kNobody, 0, 100, 0660,
+         kNobody, 100, 0660},
+        {"AUsersOwnSetUidFile", Caller::kNobody, kNobody, kNobody, kNobody, 04755, kNobody, kNobody,
+         04755},
+        {"AUsersOwnSetGidFile", Caller::kNobody, kNobody, kNobody, kNobody, 02775, kNobody, kNobody,
+         02775},
     })),
     [](const auto& info) { return info.param.name + std::string(NameOf(info.param.kind)); });
 
@@ -971,6 +1027,7 @@ struct DescriptorCase {
   const char* output;       // the output argument
   const char* console;      // what the tool's own lines put around the data file in the log
   bool deleted;             // the log is removed before the tool starts
+  bool overwrites = false;  // opened at its start, not appended to; then longer than the output
 };
 
 void PrintTo(const DescriptorCase& c, std::ostream* out) {
@@ -981,17 +1038,22 @@ class DescriptorName : public ::testing::TestWithParam<DescriptorCase> {};
 
 // `TOOL in /dev/stdout >> run.log`: the data file is appended to the log through the
 // descriptor, where a new open of the name would replace the log, or make "run.log (deleted)".
+// A file opened at its start (`3<> p.dat`) is cut where the data file ends, so that a shorter
+// one keeps no tail of the longer one it overwrote.
 TEST_P(DescriptorName, IsWrittenThroughTheDescriptorItNames) {
   const DescriptorCase& c = GetParam();
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
-  const std::string earlier = "an earlier line of the log\n";
+  const std::string earlier =
+      c.overwrites ? std::string(64 * 1024, 'x') + "\n" : "an earlier line of the log\n";
   WriteFile(tmp / "run.log", earlier);
   struct stat before;
   ASSERT_EQ(stat((tmp / "run.log").c_str(), &before), 0);
   std::string script = std::string("exec ") + c.redirection + "'" + tmp / "run.log" + "'";
   if (c.deleted) script += " && rm '" + tmp / "run.log" + "'";
+  // PID in the output stands for the tool's process, the shell's that execs it.
+  script += " && case \"$3\" in *PID*) set -- \"$1\" \"$2\" \"${3%%PID*}$$${3#*PID}\";; esac";
   RunOptions options = Bounded();
   options.launcher = {"sh", "-c", script + " && exec \"$@\"", "sh"};
 
@@ -1008,8 +1070,8 @@ TEST_P(DescriptorName, IsWrittenThroughTheDescriptorItNames) {
   for (size_t at; (at = around.find("INPUT")) != std::string::npos;)
     around.replace(at, 5, tmp / "in.dat");
   const size_t mark = around.find('|');
-  EXPECT_EQ(ReadFile(tmp / "run.log"),
-            earlier + around.substr(0, mark) + expected + around.substr(mark + 1));
+  EXPECT_EQ(ReadFile(tmp / "run.log"), (c.overwrites ? "" : earlier) + around.substr(0, mark) +
+                                           expected + around.substr(mark + 1));
   struct stat after;
   ASSERT_EQ(stat((tmp / "run.log").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -1019,13 +1081,21 @@ TEST_P(DescriptorName, IsWrittenThroughTheDescriptorItNames) {
 // In the console column "|" stands for the data file, TOOL for the tool and INPUT for the input.
 INSTANTIATE_TEST_SUITE_P(
     Names, DescriptorName,
-    ::testing::Values(DescriptorCase{"DevStdout", "1>>", "/dev/stdout", "TOOL st:\n|TOOL ed:\n",
-                                     false},
-                      DescriptorCase{"DevStderr", "2>>", "/dev/stderr", "opened INPUT\n|", false},
-                      DescriptorCase{"DevFd", "3>>", "/dev/fd/3", "|", false},
-                      DescriptorCase{"ProcSelfFd", "3>>", "/proc/self/fd/3", "|", false},
-                      DescriptorCase{"DevStdoutOfADeletedFile", "1>>", "/dev/stdout", "|", true},
-                      DescriptorCase{"DevFdOfADeletedFile", "3>>", "/dev/fd/3", "|", true}),
+    ::testing::Values(
+        DescriptorCase{"DevStdout", "1>>", "/dev/stdout", "TOOL st:\n|TOOL ed:\n", false},
+        DescriptorCase{"DevStderr", "2>>", "/dev/stderr", "opened INPUT\n|", false},
+        DescriptorCase{"DevFd", "3>>", "/dev/fd/3", "|", false},
+        DescriptorCase{"ProcSelfFd", "3>>", "/proc/self/fd/3", "|", false},
+        DescriptorCase{"DevStdoutOfADeletedFile", "1>>", "/dev/stdout", "|", true},
+        DescriptorCase{"DevFdOfADeletedFile", "3>>", "/dev/fd/3", "|", true},
+        DescriptorCase{"ProcPidFd", "3>>", "/proc/PID/fd/3", "|", false},
+        DescriptorCase{"ProcThreadSelfFd", "3>>", "/proc/thread-self/fd/3", "|", false},
+        DescriptorCase{"ProcSelfTaskFd", "3>>", "/proc/self/task/PID/fd/3", "|", false},
+        DescriptorCase{"DevFdOpenedToReadAndWrite", "3<>", "/dev/fd/3", "|", false, true},
+        DescriptorCase{"DevStdoutOpenedToReadAndWrite", "1<>", "/dev/stdout",
+                       "TOOL st:\n|TOOL ed:\n", false, true},
+        DescriptorCase{"DevStdoutTruncated", "1>", "/dev/stdout", "TOOL st:\n|TOOL ed:\n", false,
+                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PlantedCase {
@@ -1089,5 +1159,296 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedCase{"InAWorldWritableDirectoryWithoutTheStickyBit", 0, 0777, kNobody, false,
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Descriptors under /proc, and closed streams ----
+
+// Another process's descriptor under /proc (the shell's in `TOOL in /proc/$$/fd/1 | wc -c`)
+// that names a pipe: the link is the kernel's and is opened as it stands; its text,
+// "pipe:[...]", is no path to follow.
+TEST(ProcLink, OfAnotherProcessNamingAPipeIsWrittenThroughAnOpenOfTheLink) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  const std::string output = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(ends[1]);
+
+  ToolRun run = RunBounded(kTool, {tmp / "in.dat", output});
+  close(ends[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t size; (size = read(ends[0], buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<size_t>(size));
+  close(ends[0]);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"in.dat"});
+}
+
+struct ClosedNameCase {
+  const char* name;
+  int closed;          // the standard stream closed when the tool starts
+  const char* input;   // the input argument; "" for the test's in.dat
+  const char* output;  // the output argument; "" for the test's out.dat
+  const char* report;  // the last report line, "" where the error stream is the closed one
+};
+
+void PrintTo(const ClosedNameCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ClosedStreamName : public ::testing::TestWithParam<ClosedNameCase> {};
+
+// The name of a stream that was closed at the start would reach the /dev/null that the tool
+// opened in its place: the data file would go nowhere, or an empty project would be saved
+// over the output. It fails as a write to or a read from a closed stream fails.
+TEST_P(ClosedStreamName, IsNoOutputAndNoInput) {
+  const ClosedNameCase& c = GetParam();
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  WriteFile(tmp / "out.dat", kEarlier);
+  RunOptions options = Bounded();
+  options.closed_descriptors = {c.closed};
+
+  ToolRun run = RunTool(
+      kTool,
+      {*c.input != '\0' ? c.input : tmp / "in.dat", *c.output != '\0' ? c.output : tmp / "out.dat"},
+      options);
+
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  const std::string report = c.report;
+  if (!report.empty()) {
+    EXPECT_EQ(run.err.substr(run.err.size() - std::min(run.err.size(), report.size())), report)
+        << run.err;
+  }
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ClosedStreamName,
+    ::testing::Values(ClosedNameCase{"DevStdoutAsOutput", 1, "", "/dev/stdout",
+                                     "Error: cannot write /dev/stdout: Bad file descriptor\n"},
+                      ClosedNameCase{"ProcSelfFdAsOutput", 1, "", "/proc/self/fd/1",
+                                     "Error: cannot write /proc/self/fd/1: Bad file descriptor\n"},
+                      ClosedNameCase{"DevStderrAsOutput", 2, "", "/dev/stderr", ""},
+                      ClosedNameCase{"DevStdinAsInput", 0, "/dev/stdin", "",
+                                     "Error: cannot read /dev/stdin: Bad file descriptor\n"},
+                      ClosedNameCase{"DevFdAsInput", 0, "/dev/fd/0", "",
+                                     "Error: cannot read /dev/fd/0: Bad file descriptor\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- File systems that refuse mode changes ----
+
+class RefusedModeChange : public ::testing::TestWithParam<std::tuple<int, bool, Temporary>> {};
+
+// A file system that holds no Unix modes and says so (FAT through FUSE answers a chmod with
+// ENOSYS, bindfs --chmod-deny with EPERM) takes the save, in place or to a new file, as a file
+// system that ignores the change does; a replaced file keeps its mode where the file system
+// keeps the mode a file is made with. The refusal is a seccomp filter of failing_calls.
+TEST_P(RefusedModeChange, FailsNoSave) {
+  const auto [error, replaces, kind] = GetParam();
+  if (!NamedTemporaryReachable()) GTEST_SKIP() << "no seccomp filter here";
+  const mode_t mask = umask(022);
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  if (replaces) {
+    WriteFile(tmp / "out.dat", kEarlier);
+    ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0644), 0);
+  }
+  RunOptions options = Bounded(kind);
+  if (kind == Temporary::kUnnamed) options.launcher = {CORVANE_FAILING_CALLS};
+  options.launcher.push_back("--refuse-chmod=" + std::to_string(error));
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+  umask(mask);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
+  struct stat info;
+  ASSERT_EQ(stat((tmp / "out.dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedModeChange,
+    ::testing::Combine(::testing::Values(ENOSYS, EPERM), ::testing::Bool(),
+                       ::testing::Values(Temporary::kUnnamed, Temporary::kNamed)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == ENOSYS ? "Enosys" : "Eperm") +
+             (std::get<1>(info.param) ? "InPlace" : "NewFile") + NameOf(std::get<2>(info.param));
+    });
+
+// The same on a real FUSE mount, bindfs --chmod-deny over a directory of the test's, mounted in
+// the test's own mount namespace: what lands in the directory below is what the tool left.
+TEST(RefusedModeChange, OnABindfsMountThatDeniesChmod) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  std::filesystem::create_directory(tmp / "below");
+  std::filesystem::create_directory(tmp / "mount");
+  WriteFile(tmp / "below/out.dat", kEarlier);
+  ASSERT_EQ(chmod((tmp / "below/out.dat").c_str(), 0644), 0);
+  const std::string command =
+      "bindfs --chmod-deny '" + tmp / "below" + "' '" + tmp / "mount" + "' >/dev/null 2>&1";
+  if (!PrivateMounts() || std::system(command.c_str()) != 0)
+    GTEST_SKIP() << "bindfs cannot mount here (no bindfs, no /dev/fuse or no mount namespace)";
+  const mode_t mask = umask(022);
+
+  ToolRun in_place = RunBounded(kTool, {tmp / "in.dat", tmp / "mount/out.dat"});
+  ToolRun new_file = RunBounded(kTool, {tmp / "in.dat", tmp / "mount/new.dat"});
+  umask(mask);
+  umount2((tmp / "mount").c_str(), MNT_DETACH);
+
+  EXPECT_EQ(in_place.exit_code, 0) << in_place.err;
+  EXPECT_EQ(new_file.exit_code, 0) << new_file.err;
+  for (const char* name : {"out.dat", "new.dat"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReadFile(tmp / "below" + "/" + name), expected);
+    struct stat info;
+    ASSERT_EQ(stat((tmp / "below/" + name).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+  }
+  EXPECT_EQ(NamesIn(tmp / "below"), (std::vector<std::string>{"new.dat", "out.dat"}));
+}
+
+// ---- ACLs ----
+
+// An entry of an ACL in the kernel's form (system.posix_acl_access and _default).
+struct AclEntry {
+  uint16_t tag;
+  uint16_t permissions;
+  uint32_t id;
+};
+
+constexpr uint16_t kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclMask = 0x10,
+                   kAclOther = 0x20;
+constexpr uint32_t kAclNoId = 0xffffffff;
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+constexpr char kDefaultAcl[] = "system.posix_acl_default";
+
+// u::rw-, u:65534:rw-, g::rw-, m::rw-, o::r--, as `setfacl -m u:nobody:rw,g::rw,o::r` leaves
+// a file of mode 0664.
+const std::vector<AclEntry> kNobodyMayWrite = {{kAclUserObj, 6, kAclNoId},
+                                               {kAclUser, 6, kNobody},
+                                               {kAclGroupObj, 6, kAclNoId},
+                                               {kAclMask, 6, kAclNoId},
+                                               {kAclOther, 4, kAclNoId}};
+
+// The attribute's value: version 2, then each entry, little-endian, in the order of tags.
+std::string AclValue(const std::vector<AclEntry>& entries) {
+  std::string value;
+  auto put = [&](uint32_t word, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      value += static_cast<char>(word >> (8 * i));
+  };
+  put(2, 4);
+  for (const AclEntry& entry : entries) {
+    put(entry.tag, 2);
+    put(entry.permissions, 2);
+    put(entry.id, 4);
+  }
+  return value;
+}
+
+// The ACL attribute `name` of the file at `path`; "" when it has none.
+std::string AclOf(const std::string& path, const char* name) {
+  char value[1024];
+  ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
+  return size > 0 ? std::string(value, static_cast<size_t>(size)) : std::string();
+}
+
+struct AclCase {
+  const char* name;
+  bool default_acl;  // the directory has kNobodyMayWrite as its default ACL
+  bool replaces;     // an earlier out.dat is there, made before the default ACL
+  bool access_acl;   // the earlier file has kNobodyMayWrite as its ACL
+};
+
+void PrintTo(const AclCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Acls : public ::testing::TestWithParam<std::tuple<AclCase, Temporary>> {};
+
+// A new output gets what the kernel gives any new file there, the default ACL where one
+// stands (the umask then counts for nothing), so that the users it names may write the next
+// run's output; a replaced file keeps its own ACL, or its lack of one.
+TEST_P(Acls, AreThoseOfAFileMadeThereOrOfTheFileReplaced) {
+  const auto& [c, kind] = GetParam();
+  SKIP_UNLESS_REACHABLE(kind);
+  const mode_t mask = umask(022);
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  std::filesystem::create_directory(tmp / "dir");
+  const std::string output = tmp / "dir/out.dat";
+  if (c.replaces) {
+    WriteFile(output, kEarlier);
+    ASSERT_EQ(chmod(output.c_str(), 0664), 0);
+  }
+  const std::string acl = AclValue(kNobodyMayWrite);
+  if (c.access_acl && setxattr(output.c_str(), kAccessAcl, acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "no ACLs here: " << std::strerror(errno);
+  if (c.default_acl && setxattr((tmp / "dir").c_str(), kDefaultAcl, acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "no ACLs here: " << std::strerror(errno);
+  // What the kernel gives a file that the shell makes there, or what the earlier file has.
+  const std::string reference = c.replaces ? output : tmp / "dir/shell.dat";
+  if (!c.replaces) close(open(reference.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+  struct stat wanted;
+  ASSERT_EQ(stat(reference.c_str(), &wanted), 0);
+  const std::string wanted_acl = AclOf(reference, kAccessAcl);
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", output}, Bounded(kind));
+  umask(mask);
+
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(ReadFile(output), expected);
+  struct stat info;
+  ASSERT_EQ(stat(output.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, wanted.st_mode & 07777);
+  EXPECT_EQ(AclOf(output, kAccessAcl), wanted_acl);
+  EXPECT_EQ(wanted_acl.empty(), c.replaces ? !c.access_acl : !c.default_acl);  // the fixture
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acls, Acls,
+    ::testing::Combine(
+        ::testing::Values(AclCase{"NewFileUnderADefaultAcl", true, false, false},
+                          AclCase{"NewFileWithoutAcl", false, false, false},
+                          AclCase{"ReplacedFileWithAnAcl", false, true, true},
+                          AclCase{"ReplacedFileWithAnAclUnderADefaultAcl", true, true, true},
+                          AclCase{"ReplacedFileWithoutAclUnderADefaultAcl", true, true, false}),
+        ::testing::Values(Temporary::kUnnamed, Temporary::kNamed)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
+    });
+
+// ---- A signal inside the commit ----
+
+// From the link of the unnamed temporary to the rename over the target, the temporary has a
+// name that no handler knows: a signal that comes then waits for the rename, and the process
+// ends by it with the new file in place and nothing beside it. strace sends it as the link is
+// made.
+TEST(SignalInTheCommit, WaitsForTheRenameAndLeavesNoNamedTemporary) {
+  if (!StraceWorks()) GTEST_SKIP() << "strace is not installed or may not trace here";
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kSmallInput);
+  const std::string expected = OrdinaryOutput(tmp / "in.dat");
+  WriteFile(tmp / "out.dat", kEarlier);
+  RunOptions options = Bounded();
+  options.launcher = {"strace",       "-f",        "-qq",
+                      "-o",           "/dev/null", "-e",
+                      "trace=linkat", "-e",        "inject=linkat:signal=SIGTERM:when=1"};
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+
+  EXPECT_EQ(run.exit_code, 128 + SIGTERM) << run.err;
+  EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
+  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
+}
 
 }  // namespace

@@ -168,7 +168,7 @@ StartedTool::StartedTool(const std::string& name, const std::vector<std::string>
   sigset_t defaults;
   sigemptyset(&defaults);
   for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
-                            SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF})
+                            SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS})
     sigaddset(&defaults, signal_number);
   for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
     sigaddset(&defaults, signal_number);

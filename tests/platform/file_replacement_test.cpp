@@ -1,6 +1,7 @@
 // The replacement of a file whole or not at all: the temporary, its mode, and the targets
 // that are hard to replace.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,22 +106,35 @@ TEST(FileReplacement, TargetsBehindLinks) {
     EXPECT_EQ(ReadFile(tmp / "other.dat"), "old\r\n");
   }
   {
-    int ends[2];  // a link to a pipe, as /dev/stdout is: the pipe is written
-    ASSERT_EQ(pipe(ends), 0);
-    EXPECT_TRUE(Replace("/proc/self/fd/" + std::to_string(ends[1]), "new\n"));
-    close(ends[1]);
-    char got[16] = {};
-    EXPECT_EQ(read(ends[0], got, sizeof got), 5);
-    EXPECT_STREQ(got, "new\r\n");
-    close(ends[0]);
-  }
-  {
     TempDir tmp;  // a loop of links names no file: nothing is written
     ASSERT_EQ(symlink("b.dat", (tmp / "a.dat").c_str()), 0);
     ASSERT_EQ(symlink("a.dat", (tmp / "b.dat").c_str()), 0);
     EXPECT_FALSE(Replace(tmp / "a.dat", "new\n"));
     EXPECT_TRUE(std::filesystem::is_symlink(tmp / "a.dat"));
     EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"a.dat", "b.dat"}));
+  }
+}
+
+// A name of an own descriptor that is a pipe or a socket (`TOOL in /proc/thread-self/fd/1 |
+// wc`): the link's text, "pipe:[...]", is no path; the descriptor is written.
+TEST(FileReplacement, OwnDescriptorsOfPipesAndSocketsAreWrittenThroughByEveryName) {
+  const std::string pid = std::to_string(getpid());
+  for (const std::string& directory :
+       {std::string("/proc/self/fd/"), std::string("/proc/thread-self/fd/"),
+        "/proc/" + pid + "/fd/", "/proc/self/task/" + pid + "/fd/", std::string("/dev/fd/")}) {
+    for (int domain : {-1, AF_UNIX}) {
+      SCOPED_TRACE(directory + (domain < 0 ? " pipe" : " socket"));
+      int ends[2];
+      ASSERT_EQ(domain < 0 ? pipe(ends) : socketpair(domain, SOCK_STREAM, 0, ends), 0);
+      const int reader = domain < 0 ? ends[0] : ends[1];
+      const int writer = domain < 0 ? ends[1] : ends[0];
+      EXPECT_TRUE(Replace(directory + std::to_string(writer), "new\n"));
+      close(writer);
+      char got[16] = {};
+      EXPECT_EQ(read(reader, got, sizeof got), 5);
+      EXPECT_STREQ(got, "new\r\n");
+      close(reader);
+    }
   }
 }
 

@@ -79,7 +79,7 @@ TEST(BadInput, AnEmptyFileGivesTheEmptyModelWithoutAReport) {
 struct BytesCase {
   const char* name;
   std::string input;
-  std::string ul_lines;  // the saved [UL_] lines
+  std::string ul_lines;       // the saved [UL_] lines
   size_t blanked_values = 0;  // values reported for a CR, LF or "," written as a blank
 };
 
@@ -426,5 +426,35 @@ INSTANTIATE_TEST_SUITE_P(Descriptors, ClosedStreams,
                                            ClosedCase{"Error", {2}},
                                            ClosedCase{"AllThree", {0, 1, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where /dev/null cannot be opened (an empty tmpfs over /dev, in a mount namespace of the
+// run's own), a tool started with a stream closed would hand that descriptor to the first file
+// it opens: it reads and writes nothing, reports and ends.
+TEST(ClosedStreams, WithoutDevNullNothingIsReadOrWritten) {
+  TempDir tmp;
+  WriteFile(tmp / "in.dat", kBlankedKey);
+  RunOptions options;
+  options.seconds = 60;
+  options.closed_descriptors = {1};
+  options.launcher = {"unshare",
+                      "--mount",
+                      "--propagation",
+                      "private",
+                      "sh",
+                      "-c",
+                      "mount -t tmpfs tmpfs /dev && echo mounted >&2 && exec \"$@\"",
+                      "sh"};
+
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+
+  const std::string mounted = "mounted\n";
+  if (run.err.compare(0, mounted.size(), mounted) != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted over /dev here: " << run.err;
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, mounted +
+                         "Error: cannot open /dev/null on a closed standard stream: No such file "
+                         "or directory; nothing is read or written\n");
+  EXPECT_EQ(NamesIn(tmp.Path()), std::vector<std::string>{"in.dat"});
+}
 
 }  // namespace

@@ -3,15 +3,17 @@
 // directory at the output path, and a file-size limit. A built tool is run as a process each
 // time: it ends with exit code 1 and the save's report, the earlier file stays byte for byte,
 // and nothing is left beside it. Then the saves that must not fail or leave anything: one
-// killed by a signal while it writes, legal targets that are hard to replace (a name of 255
-// bytes, a write-only file of another user, a dangling symbolic link, a FIFO), and pages that
-// go out in one write.
+// killed by a signal while it writes or inside its commit, legal targets that are hard to
+// replace (a name of 255 bytes, a write-only file of another user, a dangling symbolic link, a
+// FIFO), pages that go out in one write, the owners, rights and ACLs a save keeps or gives, file
+// systems that refuse mode changes, and the names of descriptors and of closed streams.
 //
-// The disks are small tmpfs mounts in a mount namespace of the test's own, so nothing is seen
-// outside the test and nothing stays mounted when it ends. Where mounting is not allowed the
-// disk cases are skipped; the device and directory cases always run. Where a case depends on
-// the kind of temporary, it runs with the unnamed one that this machine's file systems offer
-// and, through failing_calls, with the named one of file systems that lack it.
+// The disks are small tmpfs mounts, and the FUSE mount a bindfs, in a mount namespace of the
+// test's own, so nothing is seen outside the test and nothing stays mounted when it ends. Where
+// mounting is not allowed the disk cases are skipped; the device and directory cases always
+// run. Where a case depends on the kind of temporary, it runs with the unnamed one that this
+// machine's file systems offer and, through failing_calls, with the named one of file systems
+// that lack it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <new>
+#include <ostream>
+#include <string>
 
 #include "tests/pinassign/library_fixture.h"
 #include "tests/support/test_support.h"
@@ -464,6 +466,114 @@ TEST_F(PartsLibraryTest, ALibraryOfManyTablesIsRead) {
   EXPECT_EQ(pin->GetData("BANK"), "1");
   EXPECT_EQ(UA.count, 1);
 }
+
+// The query budget at its edges: 2·10⁷ SQLite steps for any library, and 16 more for each
+// byte of it (its pages, and its log's bytes on disk). Each library's lib_ic_pin is a view of
+// counted rows, so its lookup takes the steps the case names; the pin looked up is the last
+// row. Every lookup named fits its budget, though not the base alone, nor one of a size
+// taken before the library could be read.
+struct BudgetCase {
+  const char* name;
+  long long steps;         // the work of the pin's lookup
+  int extra_tables;        // besides the two
+  long long filler_bytes;  // of a blob that makes the library large
+  bool locked_at_first;    // another connection writes the library at the run's first lookup
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The steps that a lookup takes for a row of the view (SQLite 3.40).
+constexpr long long kStepsPerViewRow = 19;
+
+// The library of `c`: lib_u2c maps EP3C16 to C16, whose pins are the rows of the view.
+std::string BudgetLibrarySql(const BudgetCase& c) {
+  std::string sql =
+      "BEGIN;\n"
+      "CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);\n"
+      "INSERT INTO lib_u2c VALUES ('EP3C16', 'C16');\n"
+      "CREATE VIEW lib_ic_pin AS WITH RECURSIVE n(i) AS\n"
+      "  (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+      std::to_string(c.steps / kStepsPerViewRow) +
+      ")\n"
+      "  SELECT 'C16' AS PMODEL, 'P' || i AS PIN, '1' AS BANK, NULL AS VREFB_GROUP,\n"
+      "  NULL AS NAME, NULL AS OP_FUNC, NULL AS CFG_FUNC, NULL AS DQSX8X9, NULL AS DQSX16X18,\n"
+      "  NULL AS DQSX32X36, NULL AS IOTYPE, NULL AS SIG, NULL AS LOGIC, NULL AS VOLT FROM n;\n";
+  for (int i = 0; i < c.extra_tables; ++i)
+    sql += "CREATE TABLE lib_extra_" + std::to_string(i) + " (A TEXT, B TEXT, C TEXT);\n";
+  if (c.filler_bytes > 0)
+    sql += "CREATE TABLE lib_filler (B BLOB);\nINSERT INTO lib_filler VALUES (zeroblob(" +
+           std::to_string(c.filler_bytes) + "));\n";
+  return sql + "COMMIT;\n";
+}
+
+int CountCheck(void* checks) {
+  ++*static_cast<long long*>(checks);
+  return 0;
+}
+
+// The steps of reading `pin`'s bank out of the view, as the pin lookup reads it.
+long long StepsOfThePinRead(const std::string& library, const std::string& pin) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(library.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  long long checks = 0;
+  sqlite3_progress_handler(db, 1000, CountCheck, &checks);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT BANK FROM lib_ic_pin WHERE PIN = ?1", -1, &statement, nullptr);
+  sqlite3_bind_text(statement, 1, pin.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return checks * 1000;
+}
+
+class LibraryBudget : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(LibraryBudget, ALookupWithinTheBudgetIsRead) {
+  const BudgetCase& c = GetParam();
+  TempDir dir;
+  const std::string library = dir / "parts.db";
+  MakeLibrary(library, BudgetLibrarySql(c));
+  const std::string last_pin = "P" + std::to_string(c.steps / kStepsPerViewRow);
+  ASSERT_NEAR(StepsOfThePinRead(library, last_pin), c.steps, c.steps / 10)
+      << "the view no longer takes the steps the case names";
+
+  LibraryRun run(library);
+  if (c.locked_at_first) {
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(library.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    cUnit* refused = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", last_pin}});
+    testing::internal::CaptureStdout();
+    Add_Lib2RefUnit(refused, ACycIII_PinColumnKeys, run);
+    std::string out = testing::internal::GetCapturedStdout();
+    sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    ASSERT_EQ(out, "エラーメッセージ: database is locked\n");
+  }
+  cUnit* pin = MakeUnit({{"MODEL", "EP3C16"}, {"PIN", last_pin}});
+  testing::internal::CaptureStdout();
+  Add_Lib2RefUnit(pin, ACycIII_PinColumnKeys, run);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(pin->GetData("BANK"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, LibraryBudget,
+    ::testing::Values(
+        // A quarter of the base, with next to nothing of its own size.
+        BudgetCase{"SmallLibraryOfFiveMillionSteps", 5000000, 0, 0, false},
+        // Eight steps a byte of 4 MB: half of what its size allows, beyond the base.
+        BudgetCase{"FourMegabytesAtEightStepsAByte", 32000000, 0, 4000000, false},
+        // The same library written by another connection at the first lookup, which finds no
+        // size: the lookups after the lock still get the budget of the size.
+        BudgetCase{"FourMegabytesLockedAtTheFirstLookup", 32000000, 0, 4000000, true},
+        // 2000 tables, each a page (8 MB), whose schema the first lookup reads: it is read
+        // within the base before the size is taken, and the lookup gets the budget of the size.
+        BudgetCase{"ThousandsOfTablesAtTheFirstLookup", 30000000, 2000, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Runs a pin-form lookup through a run of its own while SQLite may take no more than `room`
 // bytes of heap beyond what it holds now (`room` > 0: a limit of 0 is none); true when it left

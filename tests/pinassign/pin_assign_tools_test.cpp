@@ -1,6 +1,8 @@
 // The two pin-assignment tools, run as processes on a data file and a parts library.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/pinassign/library_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -129,6 +131,26 @@ TEST_F(PinAssignToolsTest, BothToolsFillThePinsFromTheLibraryAlike) {
     EXPECT_EQ(ReadFile(output),
               ReplaceAll(ExpectedOutput(), "PSD_CV_PinAssignACycIII", "PSD_" + tool))
         << tool;
+  }
+}
+
+// A library reached through a link, here one in another directory naming it relatively, is
+// read as the file itself: a look at what the path names must follow the link.
+TEST_F(PinAssignToolsTest, ALibraryReachedThroughALinkIsReadAsTheFileItself) {
+  std::filesystem::create_directory(dir_ / "links");
+  const std::string link = dir_ / "links/parts.db";
+  std::filesystem::create_symlink("../parts.db", link);
+  for (const std::string tool : {"CV_PinAssignACycIII", "CV_PinAssign"}) {
+    std::string direct_output = dir_ / (tool + "-direct.txt");
+    std::string linked_output = dir_ / (tool + "-linked.txt");
+    testing_support::ToolRun direct = RunTool(tool, {input_, direct_output, library_});
+    testing_support::ToolRun linked = RunTool(tool, {input_, linked_output, link});
+    EXPECT_EQ(direct.out, tool + " st:\n" + tool + " ed:\n");
+    EXPECT_EQ(linked.exit_code, 0) << tool << "\n" << linked.err;
+    EXPECT_EQ(linked.out, direct.out);
+    EXPECT_EQ(ReadFile(direct_output),
+              ReplaceAll(ExpectedOutput(), "PSD_CV_PinAssignACycIII", "PSD_" + tool));
+    EXPECT_EQ(ReadFile(linked_output), ReadFile(direct_output)) << tool;
   }
 }
 

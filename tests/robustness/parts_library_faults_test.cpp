@@ -3,10 +3,11 @@
 // process holds locked, a damaged one, one whose tables are views that never end (also with a
 // sparse tail that makes the file look large), a write-ahead-log library in a directory that
 // cannot be written, and paths that name no regular file (a named pipe, a socket, a directory,
-// a device, a named pipe beside the database). CV_PinAssignACycIII (and for the paths that
-// name no file CV_PinAssign too) is run as a process on a design whose part is looked up:
-// every lookup that fails writes its error line, the tool ends normally, the design comes back
-// with no datum lost and none invented, and the library is not touched.
+// a device, a named pipe beside the database, or beside the file that a link names).
+// CV_PinAssignACycIII (and for the paths that name no file CV_PinAssign too) is run as a
+// process on a design whose part is looked up: every lookup that fails writes its error line,
+// the tool ends normally, the design comes back with no datum lost and none invented, and the
+// library is not touched.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -17,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -310,7 +312,9 @@ TEST_P(EndlessLibrary, OneInterruptedQueryIsReportedAndTheRestOfTheRunReadsNoMor
   ASSERT_GE(pages.size(), 8192u);
   const long long apparent_bytes = GetParam().apparent_bytes;
   if (apparent_bytes > 0) {
-    ASSERT_EQ(truncate(grown.c_str(), apparent_bytes), 0);
+    const int truncated = truncate(grown.c_str(), apparent_bytes);
+    if (truncated != 0 && errno == EFBIG) GTEST_SKIP() << "no file so large can be made here";
+    ASSERT_EQ(truncated, 0);
   }
   const long long size_before = static_cast<long long>(std::filesystem::file_size(grown));
   // What the step makes of the design when the library holds no row for it.
@@ -333,7 +337,8 @@ TEST_P(EndlessLibrary, OneInterruptedQueryIsReportedAndTheRestOfTheRunReadsNoMor
 INSTANTIATE_TEST_SUITE_P(Libraries, EndlessLibrary,
                          ::testing::Values(EndlessCase{"AsMade", false, 0},
                                            EndlessCase{"WithASparseTail", false, 256LL << 20},
-                                           EndlessCase{"WithASparseLog", true, 256LL << 20}),
+                                           EndlessCase{"WithASparseLog", true, 256LL << 20},
+                                           EndlessCase{"WithATerabyteSparseLog", true, 1LL << 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A path that names no regular file: SQLite's read-only open of a named pipe waits for a
@@ -442,7 +447,23 @@ INSTANTIATE_TEST_SUITE_P(Libraries, NonFileLibrary,
                                                     });
                                        return MakeFifo(path + "-wal");
                                      },
-                                     "a named pipe", "-wal"})),
+                                     "a named pipe", "-wal"},
+                                 // A link into another directory, to a readable library whose
+                                 // rollback journal is a named pipe beside it: SQLite looks for
+                                 // the journal beside the file, not beside the link.
+                                 NonFileCase{
+                                     "NamedPipeJournalOfALinkedLibrary",
+                                     [](const std::string& path) {
+                                       const std::filesystem::path real =
+                                           std::filesystem::path(path).parent_path() /
+                                           "elsewhere/parts.sqlite";
+                                       std::filesystem::create_directory(real.parent_path());
+                                       MakeDatabase(real, std::string(kU2c) + kIcPin + kRows);
+                                       std::filesystem::create_symlink("elsewhere/parts.sqlite",
+                                                                       path);
+                                       return MakeFifo(real.string() + "-journal");
+                                     },
+                                     "a named pipe", "-journal"})),
                          [](const auto& info) {
                            return std::string(std::get<1>(info.param).name) + "_" +
                                   std::get<0>(info.param);

@@ -79,6 +79,7 @@ constexpr mode_t kNewFileMode = 0666;
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string& target) : target_(NativePath(target)) {
+  // The target: a descriptor it names, or the file at the end of its links.
   int named = -1;
   if (!ResolveTarget(named)) return;
 
@@ -109,6 +110,8 @@ FileReplacement::FileReplacement(const std::string& target) : target_(NativePath
     return;
   }
 
+  // The temporary, beside the target; the rights of a file it replaces are taken now and given
+  // at the commit.
   if (exists) replaced_.emplace(target_, info);
   directory_ = DirectoryOf(target_);
   MakeTemporary(exists ? kPrivateMode : kNewFileMode);
@@ -116,21 +119,6 @@ FileReplacement::FileReplacement(const std::string& target) : target_(NativePath
 
 FileReplacement::~FileReplacement() {
   if (kind_ == Kind::kUnnamed || kind_ == Kind::kNamed) DropTemporary();
-}
-
-bool FileReplacement::Fail(int error) {
-  if (failure_.empty()) failure_ = std::strerror(error);
-  return false;
-}
-
-bool FileReplacement::Fail(const char* why) {
-  if (failure_.empty()) failure_ = why;
-  return false;
-}
-
-std::string FileReplacement::Failure() const {
-  if (!failure_.empty()) return failure_;
-  return output_.Error() != 0 ? std::strerror(output_.Error()) : std::string();
 }
 
 bool FileReplacement::ResolveTarget(int& descriptor) {
@@ -263,6 +251,21 @@ bool FileReplacement::Commit() {
   name_.clear();
   ForgetNamedTemporary();
   return committed_;
+}
+
+bool FileReplacement::Fail(int error) {
+  if (failure_.empty()) failure_ = std::strerror(error);
+  return false;
+}
+
+bool FileReplacement::Fail(const char* why) {
+  if (failure_.empty()) failure_ = why;
+  return false;
+}
+
+std::string FileReplacement::Failure() const {
+  if (!failure_.empty()) return failure_;
+  return output_.Error() != 0 ? std::strerror(output_.Error()) : std::string();
 }
 
 }  // namespace platform

@@ -270,10 +270,15 @@ void PrintTo(Temporary kind, std::ostream* out) {
   *out << NameOf(kind);
 }
 
-// What the tool is started through to get the temporary of `kind`.
-std::vector<std::string> LauncherFor(Temporary kind) {
-  if (kind == Temporary::kUnnamed) return {};
-  return {CORVANE_FAILING_CALLS, "--no-tmpfile"};
+// What the tool is started through to get the temporary of `kind`, with the further failing
+// calls `failures` (options of failing_calls).
+std::vector<std::string> LauncherFor(Temporary kind,
+                                     const std::vector<std::string>& failures = {}) {
+  if (kind == Temporary::kUnnamed && failures.empty()) return {};
+  std::vector<std::string> launcher = {CORVANE_FAILING_CALLS};
+  if (kind == Temporary::kNamed) launcher.push_back("--no-tmpfile");
+  launcher.insert(launcher.end(), failures.begin(), failures.end());
+  return launcher;
 }
 
 // Whether failing_calls can take the unnamed temporary away here (a seccomp filter).
@@ -292,11 +297,12 @@ bool NamedTemporaryReachable() {
   GTEST_SKIP() << "no seccomp filter here: the named temporary that " \
                   "file systems without O_TMPFILE get cannot be reached"
 
-RunOptions Bounded(Temporary kind = Temporary::kUnnamed) {
+RunOptions Bounded(Temporary kind = Temporary::kUnnamed,
+                   const std::vector<std::string>& failures = {}) {
   RunOptions options;
   options.seconds = 300;
   options.max_file_bytes = 1LL << 30;
-  options.launcher = LauncherFor(kind);
+  options.launcher = LauncherFor(kind, failures);
   return options;
 }
 
@@ -1011,11 +1017,7 @@ TEST(FailingFsync, TheEarlierFileStaysAndNothingIsLeftBesideIt) {
     TempDir tmp;
     WriteFile(tmp / "in.dat", LargeInput());
     WriteFile(tmp / "out.dat", kEarlier);
-    RunOptions options = Bounded(kind);
-    if (kind == Temporary::kUnnamed) options.launcher = {CORVANE_FAILING_CALLS};
-    options.launcher.push_back("--eio-fsync");
-
-    ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+    ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, Bounded(kind, {"--eio-fsync"}));
 
     ExpectRefusedSave(run, tmp / "out.dat", "Input/output error");
     EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
@@ -1243,6 +1245,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- File systems that refuse mode changes ----
 
+// The umask of the test, and so of the tools it starts, while it lives.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(previous_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t previous_;
+};
+
 class RefusedModeChange : public ::testing::TestWithParam<std::tuple<int, bool, Temporary>> {};
 
 // A file system that holds no Unix modes and says so (FAT through FUSE answers a chmod with
@@ -1252,7 +1266,7 @@ class RefusedModeChange : public ::testing::TestWithParam<std::tuple<int, bool, 
 TEST_P(RefusedModeChange, FailsNoSave) {
   const auto [error, replaces, kind] = GetParam();
   if (!NamedTemporaryReachable()) GTEST_SKIP() << "no seccomp filter here";
-  const mode_t mask = umask(022);
+  ScopedUmask mask(022);
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
@@ -1260,12 +1274,8 @@ TEST_P(RefusedModeChange, FailsNoSave) {
     WriteFile(tmp / "out.dat", kEarlier);
     ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0644), 0);
   }
-  RunOptions options = Bounded(kind);
-  if (kind == Temporary::kUnnamed) options.launcher = {CORVANE_FAILING_CALLS};
-  options.launcher.push_back("--refuse-chmod=" + std::to_string(error));
-
-  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
-  umask(mask);
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"},
+                        Bounded(kind, {"--refuse-chmod=" + std::to_string(error)}));
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
@@ -1298,18 +1308,19 @@ TEST(RefusedModeChange, OnABindfsMountThatDeniesChmod) {
       "bindfs --chmod-deny '" + tmp / "below" + "' '" + tmp / "mount" + "' >/dev/null 2>&1";
   if (!PrivateMounts() || std::system(command.c_str()) != 0)
     GTEST_SKIP() << "bindfs cannot mount here (no bindfs, no /dev/fuse or no mount namespace)";
-  const mode_t mask = umask(022);
-
-  ToolRun in_place = RunBounded(kTool, {tmp / "in.dat", tmp / "mount/out.dat"});
-  ToolRun new_file = RunBounded(kTool, {tmp / "in.dat", tmp / "mount/new.dat"});
-  umask(mask);
+  ToolRun in_place, new_file;
+  {
+    ScopedUmask mask(022);
+    in_place = RunBounded(kTool, {tmp / "in.dat", tmp / "mount/out.dat"});
+    new_file = RunBounded(kTool, {tmp / "in.dat", tmp / "mount/new.dat"});
+  }
   umount2((tmp / "mount").c_str(), MNT_DETACH);
 
   EXPECT_EQ(in_place.exit_code, 0) << in_place.err;
   EXPECT_EQ(new_file.exit_code, 0) << new_file.err;
   for (const char* name : {"out.dat", "new.dat"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(ReadFile(tmp / "below" + "/" + name), expected);
+    EXPECT_EQ(ReadFile(tmp / "below/" + name), expected);
     struct stat info;
     ASSERT_EQ(stat((tmp / "below/" + name).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
@@ -1382,7 +1393,7 @@ class Acls : public ::testing::TestWithParam<std::tuple<AclCase, Temporary>> {};
 TEST_P(Acls, AreThoseOfAFileMadeThereOrOfTheFileReplaced) {
   const auto& [c, kind] = GetParam();
   SKIP_UNLESS_REACHABLE(kind);
-  const mode_t mask = umask(022);
+  ScopedUmask mask(022);
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
@@ -1399,13 +1410,16 @@ TEST_P(Acls, AreThoseOfAFileMadeThereOrOfTheFileReplaced) {
     GTEST_SKIP() << "no ACLs here: " << std::strerror(errno);
   // What the kernel gives a file that the shell makes there, or what the earlier file has.
   const std::string reference = c.replaces ? output : tmp / "dir/shell.dat";
-  if (!c.replaces) close(open(reference.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+  if (!c.replaces) {
+    const int made = open(reference.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(made, 0) << std::strerror(errno);
+    close(made);
+  }
   struct stat wanted;
   ASSERT_EQ(stat(reference.c_str(), &wanted), 0);
   const std::string wanted_acl = AclOf(reference, kAccessAcl);
 
   ToolRun run = RunTool(kTool, {tmp / "in.dat", output}, Bounded(kind));
-  umask(mask);
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadFile(output), expected);

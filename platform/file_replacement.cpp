@@ -76,6 +76,18 @@ constexpr int kNameTries = 100;
 constexpr mode_t kPrivateMode = 0600;
 constexpr mode_t kNewFileMode = 0666;
 
+// Whether the file open at `descriptor` takes the private `mode`, as its fstat shows: it is
+// first given `mode` less its owner's write bit, so that one of the two changes is a change
+// whatever mode the file was made with. Leaves it with `mode`.
+bool ModesTake(int descriptor, mode_t mode) {
+  auto gives = [descriptor](mode_t given) {
+    struct stat info;
+    return fchmod(descriptor, given) == 0 && fstat(descriptor, &info) == 0 &&
+           (info.st_mode & 07777) == given;
+  };
+  return gives(mode & ~S_IWUSR) && gives(mode);
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string& target) : target_(NativePath(target)) {
@@ -155,10 +167,11 @@ bool FileReplacement::WriteDirectly(int descriptor) {
 
 bool FileReplacement::MakeTemporary(mode_t mode) {
   if (!OpenTemporary(mode)) return false;
-  // A file system that refuses every mode change (FAT through FUSE, bindfs --chmod-deny) keeps
-  // the mode a file is made with: the temporary is made again with the permissions of the file
-  // it replaces, less the umask, or the saved file would be readable by its owner only.
-  if (!replaced_ || fchmod(output_.Descriptor(), mode) == 0) return true;
+  // A file system that refuses mode changes (FAT through FUSE, bindfs --chmod-deny) or answers
+  // them done and makes none (bindfs --chmod-ignore) keeps the mode a file is made with: the
+  // temporary is made again with the permissions of the file it replaces, less the umask, or
+  // the saved file would be readable by its owner only.
+  if (!replaced_ || ModesTake(output_.Descriptor(), mode)) return true;
   DropTemporary();
   return OpenTemporary(replaced_->Permissions());
 }
@@ -189,6 +202,9 @@ bool FileReplacement::OpenTemporary(mode_t mode) {
     }
     name_ = name;
   }
+  // A writable file in a directory that takes no new file: the line must name what refused.
+  if (descriptor < 0 && (errno == EACCES || errno == EPERM))
+    return Fail(std::string("cannot make a file in its directory: ") + std::strerror(errno));
   if (descriptor < 0) return Fail(errno);
   kind_ = Kind::kNamed;
   output_.Adopt(descriptor);
@@ -258,7 +274,7 @@ bool FileReplacement::Fail(int error) {
   return false;
 }
 
-bool FileReplacement::Fail(const char* why) {
+bool FileReplacement::Fail(const std::string& why) {
   if (failure_.empty()) failure_ = why;
   return false;
 }

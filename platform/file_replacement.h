@@ -33,8 +33,10 @@ namespace platform {
 // even a killed process leaves it behind; elsewhere it has a short name that fits beside any
 // target, which a signal ending the process during the save removes first. One that replaces a
 // file is readable by its owner only while it is written and takes that file's rights after the
-// last write (FileRights); one that makes a new file has what the kernel gives any new file
-// there, the umask or the directory's default ACL.
+// last write (FileRights), unless the file system keeps no mode it is given: it is then made
+// with that file's permissions. One that makes a new file has what the kernel gives any new
+// file there, the umask or the directory's default ACL. A directory that takes no new file
+// fails the save as such ("cannot make a file in its directory: ...").
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);
@@ -69,7 +71,7 @@ class FileReplacement {
   bool CutWhereTheTextEnds();
   bool LinkUnnamed();
   bool Fail(int error);
-  bool Fail(const char* why);
+  bool Fail(const std::string& why);
 
   std::string target_;        // the file to replace, links followed
   bool kernel_link_ = false;  // the target is a link of /proc, opened as it stands

@@ -1,6 +1,7 @@
 // failing_calls: runs a program with some system calls failing as a file system may fail them.
 //
-//   failing_calls [--no-tmpfile] [--eio-fsync] [--refuse-chmod=ERRNO] program [arguments...]
+//   failing_calls [--no-tmpfile] [--eio-fsync] [--refuse-chmod=ERRNO | --ignore-chmod] program
+//                 [arguments...]
 //
 // --no-tmpfile: every open with O_TMPFILE fails with EOPNOTSUPP, as on a file system that lacks
 // it, so the tests reach the named temporary that the save falls back to there.
@@ -8,6 +9,7 @@
 // --refuse-chmod=ERRNO: every mode change (chmod, fchmod, fchmodat) fails with the error number
 // ERRNO, as on a file system that holds no modes and says so (FAT through FUSE: ENOSYS;
 // bindfs --chmod-deny: EPERM).
+// --ignore-chmod: every mode change succeeds and changes nothing, as on bindfs --chmod-ignore.
 // A seccomp filter does it, inherited by the program; it changes nothing else. Exits with 125
 // when the filter cannot be set up (the tests then skip), 127 when the program cannot be
 // started, 2 for a bad command line.
@@ -48,6 +50,9 @@ constexpr unsigned Refusal(int error) {
   return SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA);
 }
 
+// A mode change skipped and answered done: the errno 0 of a seccomp filter.
+constexpr int kIgnored = 0;
+
 // Appends: the call `number` fails with `refusal` when its flag argument `argument` holds `bit`.
 void RefuseWithBit(std::vector<sock_filter>& filter, int number, int argument, unsigned bit,
                    unsigned refusal) {
@@ -70,6 +75,7 @@ void Refuse(std::vector<sock_filter>& filter, int number, unsigned refusal) {
 // The fchmodat2 call of newer kernels, the same number on every architecture.
 constexpr int kFchmodat2 = 452;
 
+// `chmod_error`: the error of every mode change, kIgnored, or -1 to leave them alone.
 bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
   std::vector<sock_filter> filter = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
@@ -90,7 +96,7 @@ bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
     Refuse(filter, __NR_fsync, Refusal(EIO));
     Refuse(filter, __NR_fdatasync, Refusal(EIO));
   }
-  if (chmod_error != 0) {
+  if (chmod_error >= 0) {
 #ifdef __NR_chmod
     Refuse(filter, __NR_chmod, Refusal(chmod_error));
 #endif
@@ -109,7 +115,7 @@ bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
 int main(int argc, char** argv) {
   bool no_tmpfile = false;
   bool eio_fsync = false;
-  int chmod_error = 0;
+  int chmod_error = -1;
   const char kRefuseChmod[] = "--refuse-chmod=";
   int first = 1;
   for (; first < argc && argv[first][0] == '-'; ++first) {
@@ -120,14 +126,16 @@ int main(int argc, char** argv) {
     } else if (std::strncmp(argv[first], kRefuseChmod, sizeof kRefuseChmod - 1) == 0) {
       chmod_error = std::atoi(argv[first] + sizeof kRefuseChmod - 1);
       if (chmod_error <= 0) break;
+    } else if (std::strcmp(argv[first], "--ignore-chmod") == 0) {
+      chmod_error = kIgnored;
     } else {
       break;
     }
   }
   if (first >= argc || argv[first][0] == '-') {
     std::fprintf(stderr,
-                 "usage: failing_calls [--no-tmpfile] [--eio-fsync] [--refuse-chmod=ERRNO] program "
-                 "[arguments...]\n");
+                 "usage: failing_calls [--no-tmpfile] [--eio-fsync] [--refuse-chmod=ERRNO | "
+                 "--ignore-chmod] program [arguments...]\n");
     return 2;
   }
   if (!SetFilter(no_tmpfile, eio_fsync, chmod_error)) {

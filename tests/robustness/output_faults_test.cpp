@@ -934,10 +934,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RightsCase {
   const char* name;
-  bool as_nobody;  // the caller: user 65534, or root
-  uid_t owner;     // of the earlier file, in a directory of user 65534 (mode 0755)
+  bool as_nobody;         // the caller: user 65534, or root
+  uid_t directory_owner;  // of the directory (mode 0755) that holds the earlier file
+  uid_t owner;            // of the earlier file
   mode_t mode;
-  bool refused;
+  const char* why;  // of the refused save; nullptr when the file is saved
 };
 
 void PrintTo(const RightsCase& c, std::ostream* out) {
@@ -946,43 +947,52 @@ void PrintTo(const RightsCase& c, std::ostream* out) {
 
 class TargetRights : public ::testing::TestWithParam<RightsCase> {};
 
-// A rename needs only the directory's rights: the file's own decide, as for cp.
+// A rename needs only the directory's rights: the file's own decide, as for cp. A directory
+// that takes no temporary is named as what refused the save, whatever the file allows.
 TEST_P(TargetRights, AFileTheCallerMayNotWriteIsNotReplaced) {
   const RightsCase& c = GetParam();
   SKIP_UNLESS_ROOT();
-  if (c.as_nobody) {
-    SKIP_UNLESS_NOBODY_REACHABLE(Temporary::kUnnamed);
-  }
-  TempDir tmp;
-  WriteFile(tmp / "in.dat", kSmallInput);
-  const std::string expected = OrdinaryOutput(tmp / "in.dat");
-  Own(tmp.Path(), kNobody, kNobody, 0755);
-  Own(tmp / "in.dat", 0, 0, 0644);
-  WriteFile(tmp / "out.dat", kEarlier);
-  Own(tmp / "out.dat", c.owner, c.owner, c.mode);
-  const RunOptions options = c.as_nobody ? AsNobody(Bounded()) : Bounded();
+  for (Temporary kind : {Temporary::kUnnamed, Temporary::kNamed}) {
+    if (kind == Temporary::kNamed && !NamedTemporaryReachable()) continue;
+    if (c.as_nobody && !NobodyReachable(kind)) continue;
+    SCOPED_TRACE(NameOf(kind));
+    TempDir tmp;
+    WriteFile(tmp / "in.dat", kSmallInput);
+    const std::string expected = OrdinaryOutput(tmp / "in.dat");
+    Own(tmp.Path(), kNobody, kNobody, 0755);
+    Own(tmp / "in.dat", 0, 0, 0644);
+    std::filesystem::create_directory(tmp / "dir");
+    WriteFile(tmp / "dir/out.dat", kEarlier);
+    Own(tmp / "dir", c.directory_owner, c.directory_owner, 0755);
+    Own(tmp / "dir/out.dat", c.owner, c.owner, c.mode);
+    const RunOptions options = c.as_nobody ? AsNobody(Bounded(kind)) : Bounded(kind);
 
-  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, options);
+    ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "dir/out.dat"}, options);
 
-  if (c.refused) {
-    ExpectRefusedSave(run, tmp / "out.dat", "Permission denied");
-    EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
-  } else {
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
+    if (c.why) {
+      ExpectRefusedSave(run, tmp / "dir/out.dat", c.why);
+      EXPECT_EQ(ReadFile(tmp / "dir/out.dat"), kEarlier);
+    } else {
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(ReadFile(tmp / "dir/out.dat"), expected);
+    }
+    struct stat info;
+    ASSERT_EQ(stat((tmp / "dir/out.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_uid, c.owner);
+    EXPECT_EQ(NamesIn(tmp / "dir"), std::vector<std::string>{"out.dat"});
   }
-  struct stat info;
-  ASSERT_EQ(stat((tmp / "out.dat").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, c.mode);
-  EXPECT_EQ(info.st_uid, c.owner);
-  EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rights, TargetRights,
-    ::testing::Values(RightsCase{"ReadOnlyFileOfTheCaller", true, kNobody, 0444, true},
-                      RightsCase{"AnotherUsersFileInTheCallersDirectory", true, 0, 0644, true},
-                      RightsCase{"ReadOnlyFileSavedByRoot", false, 0, 0444, false}),
+    ::testing::Values(
+        RightsCase{"ReadOnlyFileOfTheCaller", true, kNobody, kNobody, 0444, "Permission denied"},
+        RightsCase{"AnotherUsersFileInTheCallersDirectory", true, kNobody, 0, 0644,
+                   "Permission denied"},
+        RightsCase{"CallersFileInADirectoryOfRoots", true, 0, kNobody, 0644,
+                   "cannot make a file in its directory: Permission denied"},
+        RightsCase{"ReadOnlyFileSavedByRoot", false, kNobody, 0, 0444, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file the caller may write in a sticky directory, of another user: the rename is refused
@@ -1257,14 +1267,31 @@ class ScopedUmask {
   mode_t previous_;
 };
 
-class RefusedModeChange : public ::testing::TestWithParam<std::tuple<int, bool, Temporary>> {};
+// How a file system that holds no Unix modes answers a mode change, as failing_calls makes it
+// answer: FAT through FUSE with ENOSYS, bindfs --chmod-deny with EPERM, bindfs --chmod-ignore
+// with done while nothing changes.
+struct ModeChange {
+  const char* name;
+  std::string failure;  // the option of failing_calls
+};
 
-// A file system that holds no Unix modes and says so (FAT through FUSE answers a chmod with
-// ENOSYS, bindfs --chmod-deny with EPERM) takes the save, in place or to a new file, as a file
-// system that ignores the change does; a replaced file keeps its mode where the file system
-// keeps the mode a file is made with. The refusal is a seccomp filter of failing_calls.
+void PrintTo(const ModeChange& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const ModeChange kModeChanges[] = {
+    {"Enosys", "--refuse-chmod=" + std::to_string(ENOSYS)},
+    {"Eperm", "--refuse-chmod=" + std::to_string(EPERM)},
+    {"Ignored", "--ignore-chmod"},
+};
+
+class RefusedModeChange
+    : public ::testing::TestWithParam<std::tuple<ModeChange, bool, Temporary>> {};
+
+// Such a file system takes the save, in place or to a new file, and a replaced file keeps its
+// mode where the file system keeps the mode a file is made with.
 TEST_P(RefusedModeChange, FailsNoSave) {
-  const auto [error, replaces, kind] = GetParam();
+  const auto [change, replaces, kind] = GetParam();
   if (!NamedTemporaryReachable()) GTEST_SKIP() << "no seccomp filter here";
   ScopedUmask mask(022);
   TempDir tmp;
@@ -1274,8 +1301,8 @@ TEST_P(RefusedModeChange, FailsNoSave) {
     WriteFile(tmp / "out.dat", kEarlier);
     ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0644), 0);
   }
-  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"},
-                        Bounded(kind, {"--refuse-chmod=" + std::to_string(error)}));
+  ToolRun run =
+      RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, Bounded(kind, {change.failure}));
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
@@ -1287,16 +1314,19 @@ TEST_P(RefusedModeChange, FailsNoSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedModeChange,
-    ::testing::Combine(::testing::Values(ENOSYS, EPERM), ::testing::Bool(),
+    ::testing::Combine(::testing::ValuesIn(kModeChanges), ::testing::Bool(),
                        ::testing::Values(Temporary::kUnnamed, Temporary::kNamed)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param) == ENOSYS ? "Enosys" : "Eperm") +
+      return std::string(std::get<0>(info.param).name) +
              (std::get<1>(info.param) ? "InPlace" : "NewFile") + NameOf(std::get<2>(info.param));
     });
 
-// The same on a real FUSE mount, bindfs --chmod-deny over a directory of the test's, mounted in
-// the test's own mount namespace: what lands in the directory below is what the tool left.
-TEST(RefusedModeChange, OnABindfsMountThatDeniesChmod) {
+class BindfsModeChange : public ::testing::TestWithParam<const char*> {};
+
+// The same on a real FUSE mount, a bindfs with the option of the case over a directory of the
+// test's, mounted in the test's own mount namespace: what lands in the directory below is what
+// the tool left.
+TEST_P(BindfsModeChange, FailsNoSave) {
   TempDir tmp;
   WriteFile(tmp / "in.dat", kSmallInput);
   const std::string expected = OrdinaryOutput(tmp / "in.dat");
@@ -1304,8 +1334,8 @@ TEST(RefusedModeChange, OnABindfsMountThatDeniesChmod) {
   std::filesystem::create_directory(tmp / "mount");
   WriteFile(tmp / "below/out.dat", kEarlier);
   ASSERT_EQ(chmod((tmp / "below/out.dat").c_str(), 0644), 0);
-  const std::string command =
-      "bindfs --chmod-deny '" + tmp / "below" + "' '" + tmp / "mount" + "' >/dev/null 2>&1";
+  const std::string command = std::string("bindfs ") + GetParam() + " '" + tmp / "below" + "' '" +
+                              tmp / "mount" + "' >/dev/null 2>&1";
   if (!PrivateMounts() || std::system(command.c_str()) != 0)
     GTEST_SKIP() << "bindfs cannot mount here (no bindfs, no /dev/fuse or no mount namespace)";
   ToolRun in_place, new_file;
@@ -1327,6 +1357,13 @@ TEST(RefusedModeChange, OnABindfsMountThatDeniesChmod) {
   }
   EXPECT_EQ(NamesIn(tmp / "below"), (std::vector<std::string>{"new.dat", "out.dat"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Mounts, BindfsModeChange,
+                         ::testing::Values("--chmod-deny", "--chmod-ignore"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "--chmod-deny" ? "DeniesChmod"
+                                                                            : "IgnoresChmod";
+                         });
 
 // ---- ACLs ----
 

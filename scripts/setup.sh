@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Corvane needs (when run as root and something is missing),
-# then configures and builds into build/: everything, or only the targets named as arguments.
-# Shared by test.sh (everything) and demo.sh (the tools and the example's helpers).
+# Installs the Debian packages that the tools and the example's helpers need (when run as root
+# and something is missing), then configures and builds into build/: everything, or only the
+# targets named as arguments. Shared by test.sh (everything) and demo.sh (the tools and the
+# example's helpers). The tests are configured only where GoogleTest is installed.
 #   scripts/setup.sh [TARGET...]
-#   CORVANE_EXTRA_PACKAGES  further packages to install (test.sh adds the browser and clang)
+#   CORVANE_EXTRA_PACKAGES  further packages to install (test.sh adds the tests' own)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# strace: a test counts the write calls of a page and sends a signal inside a system call;
-# bindfs: a FUSE mount that refuses mode changes, for a test of the save.
-packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libboost1.81-dev libgtest-dev libgmock-dev
-  strace bindfs)
+packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libboost1.81-dev)
 read -r -a extra <<<"${CORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 

@@ -3,11 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The browser (and its Japanese fonts) of the end-to-end tests; clang and its runtime for the
-# fuzz targets.
-export CORVANE_EXTRA_PACKAGES="chromium fonts-noto-cjk clang libclang-rt-14-dev"
-scripts/setup.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# What only the tests need, beside the tools' own packages: GoogleTest and GoogleMock; strace, by
+# which a test counts the write calls of a page and sends a signal inside a system call; bindfs,
+# a FUSE mount that refuses or ignores mode changes; the browser (and its Japanese fonts) of the
+# end-to-end tests; clang and its runtime for the fuzz targets.
+test_packages=(libgtest-dev libgmock-dev strace bindfs chromium fonts-noto-cjk clang
+  libclang-rt-14-dev)
+CORVANE_EXTRA_PACKAGES="${test_packages[*]}" scripts/setup.sh
+# A build without its tests is a failure, not a pass.
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
 
 # The whole project and its tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Every report aborts its process (exit 134), which fails the test that ran it. The model is
@@ -22,7 +26,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SA
 rm -rf "$reports" && mkdir -p "$reports"
 env "${sanitizer_env[@]}" cmake --build build-asan
 status=0
-env "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure -j"$(nproc)" || status=$?
+env "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure --no-tests=error \
+  -j"$(nproc)" || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2

@@ -428,7 +428,8 @@ void NoCoreFiles() {
 }
 
 // The tool ends by the signal, as a killed process does, and leaves the directory as it was. A
-// named temporary can be read by its owner only while it is written.
+// named temporary can be read by its owner only while it is written: 0600, or 0400 for the
+// instant in which the save sees whether the file system keeps the modes it is given.
 TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
   const KillCase& c = GetParam();
   SKIP_UNLESS_REACHABLE(c.kind);
@@ -459,7 +460,7 @@ TEST_P(KilledSave, LeavesOnlyTheEarlierFileByteForByte) {
   EXPECT_EQ(NamesIn(tmp.Path()), before);
   EXPECT_EQ(ReadFile(tmp / "out.dat"), kEarlier);
   for (mode_t mode : temporary_modes)
-    EXPECT_EQ(mode, 0600u);
+    EXPECT_TRUE(mode == 0600 || mode == 0400) << std::oct << mode;
   if (c.kind == Temporary::kNamed) {
     EXPECT_EQ(temporary_modes.size(), 1u);
   }

@@ -52,6 +52,8 @@ constexpr unsigned Refusal(int error) {
 
 // A mode change skipped and answered done: the errno 0 of a seccomp filter.
 constexpr int kIgnored = 0;
+// No filter on mode changes.
+constexpr int kUntouched = -1;
 
 // Appends: the call `number` fails with `refusal` when its flag argument `argument` holds `bit`.
 void RefuseWithBit(std::vector<sock_filter>& filter, int number, int argument, unsigned bit,
@@ -75,7 +77,7 @@ void Refuse(std::vector<sock_filter>& filter, int number, unsigned refusal) {
 // The fchmodat2 call of newer kernels, the same number on every architecture.
 constexpr int kFchmodat2 = 452;
 
-// `chmod_error`: the error of every mode change, kIgnored, or -1 to leave them alone.
+// `chmod_error`: the error of every mode change, kIgnored, or kUntouched.
 bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
   std::vector<sock_filter> filter = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
@@ -96,7 +98,7 @@ bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
     Refuse(filter, __NR_fsync, Refusal(EIO));
     Refuse(filter, __NR_fdatasync, Refusal(EIO));
   }
-  if (chmod_error >= 0) {
+  if (chmod_error != kUntouched) {
 #ifdef __NR_chmod
     Refuse(filter, __NR_chmod, Refusal(chmod_error));
 #endif
@@ -115,7 +117,7 @@ bool SetFilter(bool no_tmpfile, bool eio_fsync, int chmod_error) {
 int main(int argc, char** argv) {
   bool no_tmpfile = false;
   bool eio_fsync = false;
-  int chmod_error = -1;
+  int chmod_error = kUntouched;
   const char kRefuseChmod[] = "--refuse-chmod=";
   int first = 1;
   for (; first < argc && argv[first][0] == '-'; ++first) {

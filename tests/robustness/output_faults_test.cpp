@@ -987,13 +987,13 @@ TEST_P(TargetRights, AFileTheCallerMayNotWriteIsNotReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rights, TargetRights,
-    ::testing::Values(
-        RightsCase{"ReadOnlyFileOfTheCaller", true, kNobody, kNobody, 0444, "Permission denied"},
-        RightsCase{"AnotherUsersFileInTheCallersDirectory", true, kNobody, 0, 0644,
-                   "Permission denied"},
-        RightsCase{"CallersFileInADirectoryOfRoots", true, 0, kNobody, 0644,
-                   "cannot make a file in its directory: Permission denied"},
-        RightsCase{"ReadOnlyFileSavedByRoot", false, kNobody, 0, 0444, nullptr}),
+    ::testing::Values(RightsCase{"ReadOnlyFileOfTheCaller", true, kNobody, kNobody, 0444,
+                                 "Permission denied"},
+                      RightsCase{"AnotherUsersFileInTheCallersDirectory", true, kNobody, 0, 0644,
+                                 "Permission denied"},
+                      RightsCase{"CallersFileInADirectoryOfRoots", true, 0, kNobody, 0644,
+                                 "cannot make a file in its directory: Permission denied"},
+                      RightsCase{"ReadOnlyFileSavedByRoot", false, kNobody, 0, 0444, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file the caller may write in a sticky directory, of another user: the rename is refused
@@ -1268,12 +1268,11 @@ class ScopedUmask {
   mode_t previous_;
 };
 
-// How a file system that holds no Unix modes answers a mode change, as failing_calls makes it
-// answer: FAT through FUSE with ENOSYS, bindfs --chmod-deny with EPERM, bindfs --chmod-ignore
-// with done while nothing changes.
+// How a file system that holds no Unix modes answers a mode change: FAT through FUSE with
+// ENOSYS, bindfs --chmod-deny with EPERM, bindfs --chmod-ignore with done while nothing changes.
 struct ModeChange {
   const char* name;
-  std::string failure;  // the option of failing_calls
+  std::string option;  // of failing_calls, or of bindfs, that makes a file system answer so
 };
 
 void PrintTo(const ModeChange& c, std::ostream* out) {
@@ -1286,8 +1285,8 @@ const ModeChange kModeChanges[] = {
     {"Ignored", "--ignore-chmod"},
 };
 
-class RefusedModeChange
-    : public ::testing::TestWithParam<std::tuple<ModeChange, bool, Temporary>> {};
+class RefusedModeChange : public ::testing::TestWithParam<std::tuple<ModeChange, bool, Temporary>> {
+};
 
 // Such a file system takes the save, in place or to a new file, and a replaced file keeps its
 // mode where the file system keeps the mode a file is made with.
@@ -1302,8 +1301,7 @@ TEST_P(RefusedModeChange, FailsNoSave) {
     WriteFile(tmp / "out.dat", kEarlier);
     ASSERT_EQ(chmod((tmp / "out.dat").c_str(), 0644), 0);
   }
-  ToolRun run =
-      RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, Bounded(kind, {change.failure}));
+  ToolRun run = RunTool(kTool, {tmp / "in.dat", tmp / "out.dat"}, Bounded(kind, {change.option}));
 
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(ReadFile(tmp / "out.dat"), expected);
@@ -1313,16 +1311,17 @@ TEST_P(RefusedModeChange, FailsNoSave) {
   EXPECT_EQ(NamesIn(tmp.Path()), (std::vector<std::string>{"in.dat", "out.dat"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusedModeChange,
-    ::testing::Combine(::testing::ValuesIn(kModeChanges), ::testing::Bool(),
-                       ::testing::Values(Temporary::kUnnamed, Temporary::kNamed)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) ? "InPlace" : "NewFile") + NameOf(std::get<2>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedModeChange,
+                         ::testing::Combine(::testing::ValuesIn(kModeChanges), ::testing::Bool(),
+                                            ::testing::Values(Temporary::kUnnamed,
+                                                              Temporary::kNamed)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "InPlace" : "NewFile") +
+                                  NameOf(std::get<2>(info.param));
+                         });
 
-class BindfsModeChange : public ::testing::TestWithParam<const char*> {};
+class BindfsModeChange : public ::testing::TestWithParam<ModeChange> {};
 
 // The same on a real FUSE mount, a bindfs with the option of the case over a directory of the
 // test's, mounted in the test's own mount namespace: what lands in the directory below is what
@@ -1335,7 +1334,7 @@ TEST_P(BindfsModeChange, FailsNoSave) {
   std::filesystem::create_directory(tmp / "mount");
   WriteFile(tmp / "below/out.dat", kEarlier);
   ASSERT_EQ(chmod((tmp / "below/out.dat").c_str(), 0644), 0);
-  const std::string command = std::string("bindfs ") + GetParam() + " '" + tmp / "below" + "' '" +
+  const std::string command = "bindfs " + GetParam().option + " '" + tmp / "below" + "' '" +
                               tmp / "mount" + "' >/dev/null 2>&1";
   if (!PrivateMounts() || std::system(command.c_str()) != 0)
     GTEST_SKIP() << "bindfs cannot mount here (no bindfs, no /dev/fuse or no mount namespace)";
@@ -1360,11 +1359,9 @@ TEST_P(BindfsModeChange, FailsNoSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, BindfsModeChange,
-                         ::testing::Values("--chmod-deny", "--chmod-ignore"),
-                         [](const auto& info) {
-                           return std::string(info.param) == "--chmod-deny" ? "DeniesChmod"
-                                                                            : "IgnoresChmod";
-                         });
+                         ::testing::Values(ModeChange{"DeniesChmod", "--chmod-deny"},
+                                           ModeChange{"IgnoresChmod", "--chmod-ignore"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- ACLs ----
 
